@@ -1,0 +1,34 @@
+// The run of a flash-card program, and the introductory box that every
+// module program shows over the title frame.
+#include "flashcard.h"
+
+#include "popwin/popwin.h"
+
+void show_intro_box(std::string_view subtitle, std::string_view last_line, uint8_t box_color) {
+    menu_items[1] = "The Tarvo";
+    menu_items[2] = "Sorvane";
+    menu_items[3] = "Review";
+    menu_items[4] = "";
+    menu_items[5] = subtitle;
+    menu_items[6] = last_line;
+    box_background = box_color;
+    center_lines = 1;
+    message_box(BOX_CENTERED, BOX_CENTERED);
+    center_lines = 0;
+    box_background = 2;
+}
+
+void run_flash_card_module(const FlashCardModule& module) {
+    popwin_init();
+    draw_title_frame(MODULE_PROMPT);
+    show_intro_box(module.subtitle, "Flash Card Module", 14);
+    for (const FlashCard& card : module.cards) {
+        if (card.case_study) {
+            show_case_study_card(card);
+            run_case_study_menu(card);
+        } else {
+            show_flash_card(card);
+        }
+    }
+    close_down();
+}
