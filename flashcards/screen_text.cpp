@@ -43,15 +43,24 @@ struct FrameChars {
 constexpr FrameChars DOUBLE_LINE{201, 205, 187, 186, 200, 188};
 constexpr FrameChars SINGLE_LINE{218, 196, 191, 179, 192, 217};
 
+// A side of a frame: a corner, a run of the horizontal, a corner.
+std::string side_line(uint8_t first, uint8_t run, size_t run_length, uint8_t last) {
+    std::string line(1, char(first));
+    line.append(run_length, char(run));
+    line.push_back(char(last));
+    return line;
+}
+
 void add_frame(Screen& screen, int left, int top, int right, int bottom, uint8_t fg, uint8_t bg,
                const FrameChars& ch) {
-    std::string run(size_t(right - left - 1), char(ch.horizontal));
-    screen.push_back({uint8_t(left), uint8_t(top), fg, bg, char(ch.top_left) + run + char(ch.top_right)});
+    const size_t run = size_t(right - left - 1);
+    screen.push_back({uint8_t(left), uint8_t(top), fg, bg, side_line(ch.top_left, ch.horizontal, run, ch.top_right)});
     for (int row = top + 1; row < bottom; ++row) {
         screen.push_back({uint8_t(left), uint8_t(row), fg, bg, std::string(1, char(ch.vertical))});
         screen.push_back({uint8_t(right), uint8_t(row), fg, bg, std::string(1, char(ch.vertical))});
     }
-    screen.push_back({uint8_t(left), uint8_t(bottom), fg, bg, char(ch.bottom_left) + run + char(ch.bottom_right)});
+    screen.push_back(
+        {uint8_t(left), uint8_t(bottom), fg, bg, side_line(ch.bottom_left, ch.horizontal, run, ch.bottom_right)});
 }
 
 }  // namespace
@@ -86,8 +95,7 @@ void write_screen(const Screen& screen) {
 
 void draw_title_frame(std::string_view prompt) {
     const std::string side(1, char(186));
-    const std::string blank_side = " " + side;
-    const std::string run(76, char(205));
+    const std::string blank_side = {' ', char(186)};
     auto grey = [](int column, int row, const std::string& text) {
         write_piece({uint8_t(column), uint8_t(row), SCREEN_TEXT_COLOR, SCREEN_BACKGROUND_COLOR, text});
     };
@@ -95,7 +103,7 @@ void draw_title_frame(std::string_view prompt) {
     con_text_color(SCREEN_TEXT_COLOR);
     con_text_background(SCREEN_BACKGROUND_COLOR);
     con_clear();
-    grey(1, 1, " " + std::string(1, char(201)) + run + char(187));
+    grey(1, 1, ' ' + side_line(201, 205, 76, 187));
     grey(1, 2, blank_side);
     grey(28, 2, "Varnok Scientific Company");
     grey(79, 2, side);
@@ -106,7 +114,7 @@ void draw_title_frame(std::string_view prompt) {
         grey(1, row, blank_side);
         grey(79, row, side);
     }
-    grey(1, 22, blank_side + "  ");
+    grey(1, 22, {' ', char(186), ' ', ' '});
     write_piece({5, 22, YELLOW, SCREEN_BACKGROUND_COLOR, std::string(prompt)});
     grey(79, 22, side);
     grey(1, 23, blank_side);
@@ -114,5 +122,5 @@ void draw_title_frame(std::string_view prompt) {
     grey(1, 24, blank_side);
     grey(27, 24, std::string(MAKER_NOTICE_LINE));
     grey(79, 24, side);
-    grey(1, 25, " " + std::string(1, char(200)) + run + char(188));
+    grey(1, 25, ' ' + side_line(200, 205, 76, 188));
 }

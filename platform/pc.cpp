@@ -38,6 +38,7 @@ struct Mouse {
     int cell_col = 0, cell_row = 0;
     unsigned long calls = 0;
     int read_x = -1, read_y = -1, read_buttons = -1;  // the last function-3 answer
+    int repeats = 0;                                   // times in a row it was given again
 } mouse;
 
 struct Printer {
@@ -74,6 +75,9 @@ void scroll_window_up() {
 }
 
 void line_feed() {
+    // A cursor parked below the screen (an open box) writes nowhere, and
+    // must not scroll the box away either.
+    if (con.cur_row >= SCREEN_ROWS) return;
     if (con.cur_row + 1 >= con.win_y2)
         scroll_window_up();
     else
@@ -253,11 +257,18 @@ void int33(MouseRegisters& regs) {
         break;
     case 2: break;  // hide pointer: it is never drawn here
     case 3: {
-        // Nothing new since the last reading and no key to answer: wait for
-        // input instead of spinning, the answer would be the same.
+        // Nothing new and no key to answer: wait for input instead of
+        // spinning. The first repeat is still answered at once, since the
+        // caller may act on it afresh (one loop ending, the next beginning,
+        // as when a release ends the wait for it and the move behind it
+        // should count); only a second repeat is the steady poll.
         auto buttons_now = [] { return (mouse.left ? 1 : 0) | (mouse.right ? 2 : 0); };
-        bool same = mouse.x == mouse.read_x && mouse.y == mouse.read_y && buttons_now() == mouse.read_buttons;
-        be_pump(same && keyboard.empty());
+        auto unchanged = [&] {
+            return mouse.x == mouse.read_x && mouse.y == mouse.read_y && buttons_now() == mouse.read_buttons;
+        };
+        mouse.repeats = unchanged() ? mouse.repeats + 1 : 0;
+        be_pump(mouse.repeats >= 2 && keyboard.empty());
+        if (!unchanged()) mouse.repeats = 0;
         int buttons = buttons_now();
         mouse.read_x = mouse.x;
         mouse.read_y = mouse.y;
@@ -267,9 +278,9 @@ void int33(MouseRegisters& regs) {
         regs.dx = uint16_t(mouse.y);
         break;
     }
-    case 4:
-        mouse.x = std::clamp(int(regs.cx), 0, MOUSE_MAX_X);
-        mouse.y = std::clamp(int(regs.dx), 0, MOUSE_MAX_Y);
+    case 4:  // CX and DX are signed: a place left of or above the screen is its edge
+        mouse.x = std::clamp(int(int16_t(regs.cx)), 0, MOUSE_MAX_X);
+        mouse.y = std::clamp(int(int16_t(regs.dx)), 0, MOUSE_MAX_Y);
         break;
     default: break;
     }

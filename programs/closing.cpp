@@ -1,0 +1,4 @@
+#include "closing/closing.h"
+#include "platform/platform.h"
+
+int main() { con_start(); run_closing(); }
