@@ -178,11 +178,11 @@ FlashCardModule make_bank() {
          .case_study = nullptr},
 
         // 8. The Dodge-Romig plans minimise the average total inspection (ATI) at the process average for
-        // the given LTPD or AOQL.
+        // the given LTPD or AOQL; the consumer's risk is fixed (0.10 for the LTPD plans), not minimised.
         {.number = 8,
          .frame_left = 4, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
          .question_screen = pieces_from_picture(3, R"(
-     8.  For a stated LTPD or AOQL, the Dodge-Romig tables give the least
+     8.  For a stated LTPD or AOQL, the Dodge-Romig plans minimise the
 
          1. producer's risk
          2. consumer's risk
@@ -381,8 +381,7 @@ FlashCardModule make_bank() {
          .case_study = nullptr},
 
         // 18. Three factors at p levels: p^2 runs against p^3 (16 against 64 at p = 4). It assumes no
-        // interactions, and leaves (p-1)(p-2) = 6 error degrees of freedom against (p-1)^3 = 27 for the
-        // unreplicated factorial.
+        // interactions, and all three factors must have the same number of levels p.
         {.number = 18,
          .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 24,
          .question_screen = pieces_from_picture(3, R"(
@@ -392,7 +391,7 @@ FlashCardModule make_bank() {
           1.  needs far fewer runs
           2.  estimates all the interactions of the factors
           3.  needs no assumption about interactions
-          4.  leaves more degrees of freedom for error)"),
+          4.  lets each factor have its own number of levels)"),
          .choice_count = 4,
          .right_choice = 1,
          .answer_lines = rewrite_rows(5, 6, R"(
