@@ -45,13 +45,17 @@ int highlighted(const Snapshot& s, const TopicQuestion& q) {
     return 0;
 }
 
+// A run whose script ends while the menu is open leaves the menu's saved
+// screen held; it is released here so that each run starts clean.
 int run_question(const TopicQuestion& q) {
-    return run_program([&q] {
+    int code = run_program([&q] {
         popwin_init();
         draw_question_screen(q);
         ask_question(q);
         close_down();
     });
+    discard_saved_screens();
+    return code;
 }
 
 int count_sweeps(unsigned first_hz, unsigned second_hz) {
