@@ -101,12 +101,14 @@ FlashCard card_21() {
 }
 
 // Lot sizes 501 to 1200 at general level II take code letter J, and J
-// takes a sample of 80 in normal single sampling (H takes 50, K 125).
+// takes a sample of 80 in normal single sampling (G takes 32, H 50, K 125,
+// L 200). The AQL is given because at some AQLs an arrow of the master
+// table moves the sample size; at J and 1.0 % the plan is n 80, Ac 2, Re 3.
 FlashCard card_22() {
     const Screen q = pieces_from_picture(3, R"(
-    22.  A lot of 1000 units is to be inspected under MIL-STD-105D, general
-         inspection level II, normal inspection, single sampling. What
-         sample size does the standard call for?
+    22.  A lot of 1000 units is to be inspected under MIL-STD-105D at an
+         AQL of 1.0 %, with general inspection level II, normal inspection
+         and single sampling. What sample size does the standard call for?
 
          1. 32
 
@@ -182,14 +184,15 @@ FlashCard card_24() {
 
 // 84 / 0.8413 = 99.8, about 100. 84 takes the claims so far for all of
 // them, 71 = 84 x 0.8413, 112 = 84 / 0.753 (sd 19), 529 = 84 / 0.1587.
+// Claims count units only when no unit brings two, hence the premise.
 FlashCard card_25() {
     const Screen q = pieces_from_picture(3, R"(
         ┌───────────────────────────────────────────────────────────────┐
         │ Refer to the Mini-Case Study to answer the following question.│
         └───────────────────────────────────────────────────────────────┘
 
-     25.  How many of the units produced in March are likely to bring a
-          warranty claim in the end?
+     25.  If no unit brings more than one warranty claim, how many of the
+          units produced in March are likely to bring one in the end?
 
           1. 84
 
@@ -478,8 +481,8 @@ FlashCard card_36() {
             .case_study = nullptr};
 }
 
-// PRE-control sets its lines inside the specification limits (the
-// middle half of the tolerance) and centres the process between those
+// PRE-control draws its lines at the edges of the middle half of the
+// tolerance and keeps the process centred between the specification
 // limits; it uses no control, warning or sigma limits.
 FlashCard card_37() {
     const Screen q = joined({{piece(4, 3, "37."), piece(8, 3, YELLOW, SCREEN_BACKGROUND_COLOR, "PRE-"),
