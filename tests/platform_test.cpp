@@ -131,6 +131,9 @@ struct WriteCase {
     unsigned bells;
 };
 
+// Keeps the test list readable: the case by its name, not its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 const WriteCase WRITE_CASES[] = {
     {"piece ending in column 79 stays on its row", 70, 5, "0123456789", {{70, 5, "0123456789"}}, 80, 5, 0},
     {"write into column 80 moves to the next row", 71, 5, "0123456789", {{71, 5, "0123456789"}}, 1, 6, 0},

@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+#include "topics/doe.h"
+
+int main() {
+    con_start();
+    run_topic_module(doe_bank());
+}
