@@ -190,6 +190,19 @@ TEST(ProbstatBank, CaretsPointUpAtTheCombinationTerm) {
     EXPECT_TRUE(term_spans_caret(q9[9], "0! 10!"));
 }
 
+// The standard error is the standard deviation of X-bar: the subscript of S
+// has its bar on the row above it.
+TEST(ProbstatBank, StandardErrorSubscriptIsXBar) {
+    const std::vector<std::string> rows = screen_rows(question(3).explanation_screen);
+    const int row = row_holding(question(3).explanation_screen, "so the standard error");
+    ASSERT_GE(row, 2);
+    const std::string& subscript_row = rows[size_t(row - 1)];
+    const size_t x = subscript_row.find('X');
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_EQ(rows[size_t(row - 2)][x], '_');
+    EXPECT_EQ(rows[size_t(row - 2)][x - 1], 'S');
+}
+
 TEST(ProbstatBank, ExplanationHeaders) {
     struct Row {
         int number, column, row;

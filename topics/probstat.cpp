@@ -123,6 +123,8 @@ TopicQuestion question_2() {
 
 // ---------------------------------------------------------------------------
 // 3. Standard error of the mean: s / sqrt(n) = 5,000 / sqrt(100) = 500.
+// The subscript carries its bar (on the row above it): the standard error
+// is the standard deviation of X-bar, not of X.
 // Wrong: s / n = 50; the mean over sqrt(n), 40,000 / 10 = 4,000; s itself.
 TopicQuestion question_3() {
     //   1         2         3         4         5         6         7         8
@@ -139,7 +141,7 @@ TopicQuestion question_3() {
    You chose the incorrect answer. Please review the following and try again.
 
              S          where  S = sample standard deviation = 5,000 miles
-    S   =  ----                n = sample size = 100, and \/n = 10
+    S_  =  ----                n = sample size = 100, and \/n = 10
      X      \/n         so the standard error is 5,000 / 10 = 500 miles.
 
     For the standard error of the mean and its use, see Dorek and Palto,
@@ -291,7 +293,7 @@ TopicQuestion question_6() {
               _____________       ___
       s  =  \/.04 / (5 - 1)  =  \/.01  =  0.1
    NOTE: a sample divides by n - 1 = 4, not by n = 5; dividing by 5 gives
-   .089, the figure for a whole population.
+   .089, right only when the five readings are the whole population.
    See the Practical Statistician.
 )")});
 
@@ -433,7 +435,7 @@ TopicQuestion question_9() {
      9. Castings come in large lots and are accepted or rejected by the
         single sampling plan below. A lot that is 20% defective is
         submitted. What is the probability that the plan accepts it?
-        (The lots are large next to the sample: use the binomial.)
+        (The lots are large compared with the sample: use the binomial.)
 
         Sample size                 n = 10
         Acceptance number           c = 0
