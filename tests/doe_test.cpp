@@ -388,6 +388,8 @@ TEST(DoeAnswers, Question9ChiSquare) {
     const double five_percent_point = -2 * std::log(0.05);  // chi-square with 2 df
 
     const Screen& e = q.explanation_screen;
+    // The degrees of freedom the formula box works out.
+    EXPECT_EQ(number_after(e, "(rows-1)(columns-1) = "), df);
     // Fe worked in the yellow formula, one line per row of the table.
     EXPECT_EQ(numbers_on_row(e, 11).back(), expected[0][0]);
     EXPECT_EQ(numbers_on_row(e, 12).back(), expected[1][0]);

@@ -92,9 +92,9 @@ TopicQuestion question_1() {
 
     Total SS = (sum of the squared results) - CT = 183 - 64.07 = 118.93
 
-                   TA^2+TB^2+TC^2        8^2+25^2+(-2)^2
+                   TA^2+TB^2+TC^2        8^2+25^2+(-2)^2   T: machine total
     Treatment SS = -------------- - CT = --------------- - 64.07 = 74.53
-                         5                      5          T: machine total
+                         n                      5          n: results each
 
     Error SS = Total SS - Treatment SS = 118.93 - 74.53 = 44.40
 )"),
@@ -123,7 +123,8 @@ TopicQuestion question_1() {
 // 2. 5 % in the upper tail leaves 0.95 below z. The normal table gives
 // 0.9495 at z = 1.64 and 0.9505 at 1.65 (0.94950, 0.95053 to five places);
 // 0.95 lies halfway, z = 1.645. Wrong: 1.282 leaves 10 % in one tail
-// (0.9000 below), 1.960 leaves 2.5 % (0.9750), 2.326 leaves 1 % (0.9900).
+// (0.9000 below), 1.960 leaves 2.5 % (0.9750), the two-tailed 5 % point,
+// 2.326 leaves 1 % (0.9900).
 TopicQuestion question_2() {
     //   1         2         3         4         5         6         7
     // 890123456789012345678901234567890123456789012345678901234567890123456789
@@ -136,8 +137,8 @@ TopicQuestion question_2() {
    Use a table of areas under the standard normal curve, such as the one in
    Dorek and Palto. 5 % in the upper tail leaves an area of 0.9500 below z.
    The table gives 0.9495 at z = 1.64 and 0.9505 at z = 1.65; 0.9500 lies
-   halfway between them, so interpolate halfway: z = 1.645. (1.960 leaves
-   2.5 % in one tail, 1.282 leaves 10 % and 2.326 leaves 1 %.)
+   halfway between them, so z = 1.645. 1.960 leaves 2.5 % in each tail (5 %
+   in the two together), 1.282 leaves 10 % and 2.326 leaves 1 % in one tail.
 )")});
 
     return {
@@ -174,8 +175,8 @@ TopicQuestion question_3() {
                  F  =  -------
                          MSE        the mean square for error (the residual)
 
-    A treatment effect shows as an F well above 1: compare F with the table
-    value at k - 1 and N - k degrees of freedom (k treatments, N results).
+    The treatments have an effect when F exceeds the F table value at k - 1
+    and N - k degrees of freedom (k treatments, N results in all).
 )")});
 
     return {
@@ -210,9 +211,9 @@ TopicQuestion question_4() {
 
     Screen explanation = joined({double_frame(3, 2, 79, 24), header(5, 3, HEADER_4), pieces_from_picture(5, R"(
     When sigma is estimated by s from a small sample, the limits on the mean
-    are X-bar +/- t s / sqrt(n), with t at n - 1 = 7 degrees of freedom; z
-    serves only when sigma is known. See the t table in Dorek and Palto's
-    "Quality Planning & Analysis".
+    are X-bar +/- t s / sqrt(n), with t at n - 1 = 7 degrees of freedom. The
+    z table serves only with sigma known; chi-square and F are for variances.
+    See the t table in Dorek and Palto's "Quality Planning & Analysis".
 )")});
 
     return {
@@ -282,7 +283,7 @@ TopicQuestion question_6() {
 )")});
 
     Screen explanation = joined({double_frame(2, 2, 79, 24), header(4, 3, HEADER_6), pieces_from_picture(5, R"(
-   The analysis of variance rests on two assumptions about the populations:
+   Equal means is what the analysis tests, not what it assumes. It assumes:
 
                A) The results at each level are normal and independent.
 
@@ -328,9 +329,9 @@ TopicQuestion question_7() {
     Screen explanation = joined({double_frame(2, 2, 79, 24), header(4, 3, HEADER_7), pieces_from_picture(5, R"(
    The null hypothesis states that there is no difference: mean A = mean B.
    The test looks for evidence against it. "mean A not = mean B" is the
-   alternative hypothesis, taken up only when the null one is rejected;
-   sigma A = sigma B is an assumption of the pooled t test, not what it
-   tests. See Dorek and Palto's "Quality Planning & Analysis".
+   alternative, taken up only when the null one is rejected; "mean A exceeds
+   mean B" would be a one-sided alternative; sigma A = sigma B is assumed by
+   the pooled t test. See Dorek and Palto's "Quality Planning & Analysis".
 )")});
 
     return {
@@ -353,7 +354,9 @@ TopicQuestion question_7() {
 // ---------------------------------------------------------------------------
 // 8. Replication estimates the experimental error (A) and makes the
 // estimates of the effects more precise (C); guarding against bias from
-// the run order (B) is what randomizing does. Right: A and C only.
+// the run order (B) is what randomizing does. Right: A and C only. The
+// explanation's third benefit: with replicates a factorial experiment can
+// test its interactions apart from the error.
 TopicQuestion question_8() {
     //   1         2         3         4         5         6         7
     // 890123456789012345678901234567890123456789012345678901234567890123456789
@@ -370,9 +373,9 @@ TopicQuestion question_8() {
    Statement B is the work of randomizing. Replication brings three benefits:
 
                A) An estimate of the experimental error, the yardstick for
-                  judging whether an effect is real.
-               B) More precise estimates of the effects.
-               C) A guard against one wild result swaying the conclusion.
+                  judging whether an effect is real (statement A).
+               B) In a factorial experiment, a test of the interactions.
+               C) More precise estimates of the effects (statement C).
 )")});
 
     return {
@@ -420,12 +423,12 @@ TopicQuestion question_9() {
                               pieces_from_picture(14, R"(
          A chi-square test at the 5 % level asks whether the trainees
          differ in the share of pieces they call defective. Which of these
-         is true?
+         are true?
 )")});
 
     Screen explanation = joined({double_frame(2, 1, 79, 24), header(4, 2, HEADER_CHOOSEN), single_frame(3, 3, 73, 7),
                                  pieces_from_picture(4, R"(
-    Chi-square = sum of (Fo - Fe)^2 / Fe, df = (rows - 1)(columns - 1)
+    Chi-square = sum of (Fo - Fe)^2 / Fe, df = (rows-1)(columns-1) = 2
     Fo = the frequency observed in a cell (the count in the table)
     Fe = the frequency expected in a cell if the trainees do not differ
 )"),
