@@ -1,0 +1,590 @@
+// princ3: its 21 cards against their layout, the feature control frame of
+// card 50 and the lettered statements of card 56, what the boxes cover, and
+// the whole program from the title frame to the white-on-black exit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "flashcard_bank_checks.h"
+#include "flashcards/princ3.h"
+#include "platform/scripted.h"
+#include "popwin/popwin.h"
+
+namespace {
+
+constexpr uint8_t GREY_ON_BLUE = 0x17;
+constexpr uint8_t BLACK_ON_GREEN = 0x20;
+constexpr uint8_t WHITE_ON_BLACK = 0x0F;
+constexpr uint8_t WHITE_ON_BROWN = 0x6F;
+// 9 x 5 + 11 x 3 + 30 x 2 + 10 x 3 ms: the rising sweep with the
+// two-millisecond middle step.
+constexpr uint64_t RISE_MS = 168;
+constexpr uint64_t CHIME_MS = 240;
+
+// Each card as it is laid out. Every frame spans column 4 to `frame_right`
+// and rows 2-24; the number stands at column 6 and the question's text at
+// column 11. `question_rows` are the rows of the question's own text;
+// `choice_rows` the rows of each choice ("7-8" is one choice on two rows);
+// `rewrite` where each rewritten row begins; then the box rows.
+struct CardLayout {
+    int number;
+    int frame_right;
+    std::vector<int> question_rows;
+    const char* choice_rows;
+    int right;
+    std::vector<CellPos> rewrite;
+    int reveal_row, continue_row;
+};
+
+const std::vector<CardLayout>& layouts() {
+    static const std::vector<CardLayout> table = {
+        {50, 78, {3, 13}, "15/16/17/18", 2, {{5, 16}}, 19, 20},
+        {51, 77, {3}, "5/7-8/10/12", 4, {{5, 12}}, 15, 18},
+        {52, 78, {3, 4}, "6/7/8/9", 2, {{5, 7}}, 15, 18},
+        {53, 78, {3, 4}, "6/7/8/9/10", 1, {{5, 6}}, 15, 18},
+        {54, 77, {3, 4, 5, 6}, "8/9/10/11", 3, {{5, 10}}, 15, 18},
+        {55, 77, {3, 4, 5}, "7-8/10-12/14/16-17/19", 2, {{5, 10}, {5, 11}, {5, 12}}, 21, 20},
+        {56, 77, {3, 4}, "14/15/16/17", 1, {{5, 14}}, 15, 18},
+        {57, 77, {3}, "5/6/7/8", 2, {{5, 6}}, 15, 18},
+        {58, 77, {3, 4, 5}, "7/8/9/10/11", 4, {{5, 10}}, 15, 18},
+        {59, 76, {3, 4}, "6/7/8/9", 1, {{5, 6}}, 15, 18},
+        {60, 77, {3}, "5/6/7/8", 4, {{5, 8}}, 15, 18},
+        {61, 76, {3, 4}, "6/7/8/9", 3, {{5, 8}}, 15, 18},
+        {62, 77, {3, 4}, "6/8-9/11/13", 2, {{5, 8}, {5, 9}}, 15, 18},
+        {63, 77, {3}, "5/6/7/8", 3, {{5, 7}}, 15, 18},
+        {64, 78, {3, 4}, "6/8/10/12", 2, {{5, 8}}, 15, 18},
+        {65, 77, {3, 4, 5}, "7/8/9/10/11", 1, {{5, 7}}, 15, 18},
+        {66, 77, {3, 4, 5}, "7/8/9-10/11", 4, {{5, 11}}, 15, 18},
+        {67, 76, {3, 4}, "6/7/8/9", 3, {{5, 8}}, 15, 18},
+        {68, 78, {3, 4}, "6/7/8/9", 4, {{5, 9}}, 15, 18},
+        {69, 78, {3, 4}, "6/8-9/11-12/14-15", 1, {{5, 6}}, 18, 18},
+        {70, 78, {3, 4}, "6-7/9-10/12-13/15", 1, {{5, 6}, {5, 7}}, 17, 18},
+    };
+    return table;
+}
+
+// "7/9-10/12" -> {{7}, {9, 10}, {12}}
+std::vector<std::vector<int>> parse_choice_rows(const std::string& text) {
+    std::vector<std::vector<int>> choices;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t slash = text.find('/', pos);
+        if (slash == std::string::npos) slash = text.size();
+        const std::string item = text.substr(pos, slash - pos);
+        const size_t dash = item.find('-');
+        const int first = std::stoi(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+        std::vector<int> rows;
+        for (int row = first; row <= last; ++row) rows.push_back(row);
+        choices.push_back(rows);
+        pos = slash + 1;
+    }
+    return choices;
+}
+
+// Card 50 sets its choices and the question's last line one column right.
+int digit_column(int number) { return number == 50 ? 12 : 11; }
+
+// Rows that hold something besides the question and the choices, each
+// checked on its own below.
+std::vector<int> other_rows(int number) {
+    switch (number) {
+    case 50: return {5, 6, 7, 8, 9, 10, 11};          // the drawing and its labels
+    case 56: return {6, 7, 8, 9, 10, 11};             // the lettered statements
+    default: return {};
+    }
+}
+
+const FlashCard& card_number(int n) {
+    for (const FlashCard& card : princ3_bank().cards)
+        if (card.number == n) return card;
+    ADD_FAILURE() << "no card " << n;
+    return princ3_bank().cards.front();
+}
+
+std::vector<const ScreenText*> pieces_on_row(const FlashCard& card, int row) {
+    std::vector<const ScreenText*> found;
+    for (const ScreenText& p : card.question_screen)
+        if (p.row == row) found.push_back(&p);
+    return found;
+}
+
+// The one piece on `row`, which must begin at `column`; nullptr otherwise.
+const ScreenText* piece_at(const FlashCard& card, int row, int column, Faults& faults) {
+    const auto found = pieces_on_row(card, row);
+    if (found.size() != 1) {
+        faults.push_back("row " + std::to_string(row) + " holds " + std::to_string(found.size()) + " pieces");
+        return nullptr;
+    }
+    if (found[0]->column != column) {
+        faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(found[0]->column) +
+                         ", not " + std::to_string(column));
+        return nullptr;
+    }
+    return found[0];
+}
+
+// `lead` then exactly two blanks, then text.
+void expect_lead(const ScreenText* p, const std::string& lead, Faults& faults) {
+    if (!p) return;
+    const std::string want = lead + "  ";
+    if (p->text.compare(0, want.size(), want) != 0 || p->text.size() <= want.size() || p->text[want.size()] == ' ') {
+        faults.push_back("row " + std::to_string(p->row) + " should begin \"" + lead + "\" and two blanks: \"" +
+                         p->text + "\"");
+    }
+}
+
+Faults layout_faults(const FlashCard& card, const CardLayout& layout) {
+    Faults faults;
+    const int n = layout.number;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) faults.push_back(what);
+    };
+    expect(card.number == n, "number " + std::to_string(card.number));
+    expect(card.frame_left == 4 && card.frame_right == layout.frame_right && card.frame_top == 2 &&
+               card.frame_bottom == 24,
+           "frame " + std::to_string(card.frame_left) + "-" + std::to_string(card.frame_right) + ", rows " +
+               std::to_string(card.frame_top) + "-" + std::to_string(card.frame_bottom));
+    expect(card.reveal_x == BOX_CENTERED, "reveal box not centred");
+    expect(card.reveal_row == layout.reveal_row, "reveal row " + std::to_string(card.reveal_row));
+    expect(card.continue_row == layout.continue_row, "continue row " + std::to_string(card.continue_row));
+    expect(card.right_choice == layout.right, "right choice " + std::to_string(card.right_choice));
+    expect(card.case_study == nullptr, "refers to a case study");
+
+    std::vector<int> listed;
+    // The question: "n." at column 6 and two blanks, its further lines at
+    // column 11 (card 50's last line at its digit column, 12).
+    for (int row : layout.question_rows) {
+        listed.push_back(row);
+        if (row == layout.question_rows.front()) {
+            expect_lead(piece_at(card, row, 6, faults), std::to_string(n) + ".", faults);
+        } else {
+            piece_at(card, row, n == 50 ? 12 : 11, faults);
+        }
+    }
+    // The choices: "k." at the digit column and two blanks, their further
+    // lines at the text column four columns right of the digit.
+    const int digit = digit_column(n);
+    const auto choices = parse_choice_rows(layout.choice_rows);
+    expect(card.choice_count == int(choices.size()), "choice count " + std::to_string(card.choice_count));
+    for (size_t k = 0; k < choices.size(); ++k) {
+        for (size_t i = 0; i < choices[k].size(); ++i) {
+            const int row = choices[k][i];
+            listed.push_back(row);
+            if (i == 0) {
+                expect_lead(piece_at(card, row, digit, faults), std::to_string(k + 1) + ".", faults);
+            } else {
+                piece_at(card, row, digit + 4, faults);
+            }
+        }
+    }
+    for (int row : other_rows(n)) listed.push_back(row);
+
+    // Nothing else inside the frame; everything light grey on blue.
+    for (const ScreenText& p : card.question_screen) {
+        if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
+            faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
+        }
+        if (p.text_color != 7 || p.background_color != 1) {
+            faults.push_back("row " + std::to_string(p.row) + " is not light grey on blue");
+        }
+    }
+    return faults;
+}
+
+// What the question page shows from `column`, `length` cells.
+std::string shown_text(const Page& page, int column, int row, int length) {
+    std::string text;
+    for (int c = column; c < column + length; ++c) text.push_back(char(page.cells[row - 1][c - 1].ch));
+    return text;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The cells under `box` that show something other than a blank on `page`.
+std::vector<CellPos> drawn_cells_under(const Page& page, const BoxArea& box) {
+    std::vector<CellPos> cells;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column)
+            if (box_covers(box, column, row) && page.cells[row - 1][column - 1].ch != ' ')
+                cells.push_back({column, row});
+    return cells;
+}
+
+}  // namespace
+
+// ---- the bank ------------------------------------------------------------------
+
+TEST(Princ3Bank, TwentyOneCardsInNumberOrder) {
+    const FlashCardModule& bank = princ3_bank();
+    EXPECT_EQ(bank.subtitle, "1981 Exam Principles");
+    ASSERT_EQ(bank.cards.size(), 21u);
+    for (size_t i = 0; i < bank.cards.size(); ++i) EXPECT_EQ(bank.cards[i].number, 50 + i);
+    ASSERT_EQ(layouts().size(), 21u);
+}
+
+TEST(Princ3Bank, EachCardFollowsItsLayout) {
+    for (const CardLayout& layout : layouts()) {
+        const Faults faults = layout_faults(card_number(layout.number), layout);
+        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(layout.number), faults);
+    }
+}
+
+TEST(Princ3Bank, PiecesLieInsideTheFrameWithoutOverlapping) {
+    for (const FlashCard& card : princ3_bank().cards) {
+        const Faults faults = placement_faults(card);
+        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
+    }
+}
+
+TEST(Princ3Bank, RewritesRepeatTheShownChoiceWithTheMark) {
+    for (const CardLayout& layout : layouts()) {
+        const RewriteRule rule{ANSWER_MARK, digit_column(layout.number), layout.rewrite};
+        const Faults faults = rewrite_faults(card_number(layout.number), rule);
+        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(layout.number), faults);
+    }
+}
+
+// Every line of the right choice is rewritten, and nothing else: the rows
+// of the rewrite are exactly the right choice's rows.
+TEST(Princ3Bank, RewriteCoversAllTheRightChoiceAndNoOtherRow) {
+    for (const CardLayout& layout : layouts()) {
+        const FlashCard& card = card_number(layout.number);
+        const auto choices = parse_choice_rows(layout.choice_rows);
+        std::vector<int> rows;
+        for (const ScreenText& line : card.answer_lines) rows.push_back(line.row);
+        EXPECT_EQ(rows, choices.at(size_t(card.right_choice - 1))) << "card " << layout.number;
+    }
+}
+
+// No box lies over text of its card while it is open; the only drawn cells
+// any box covers are those of card 55's bottom side under its reveal box
+// (face 30-50 on rows 21-24, shadow in column 51).
+TEST(Princ3Bank, BoxesCoverNoTextButCard55sBottomSide) {
+    for (const FlashCard& card : princ3_bank().cards) {
+        const std::string name = "card " + std::to_string(card.number);
+        EXPECT_TRUE(reveal_box_faults(card).empty()) << describe(name, reveal_box_faults(card));
+        EXPECT_TRUE(continue_box_faults(card).empty()) << describe(name, continue_box_faults(card));
+
+        const auto under_continue = drawn_cells_under(card_answer_page(card), continue_box_area(card));
+        EXPECT_TRUE(under_continue.empty()) << name << ": the continue box covers drawn cells";
+        const Page question = card_question_page(card);
+        const auto under_reveal = drawn_cells_under(question, reveal_box_area(card));
+        if (card.number != 55) {
+            EXPECT_TRUE(under_reveal.empty()) << name << ": the reveal box covers drawn cells";
+            continue;
+        }
+        ASSERT_EQ(under_reveal.size(), 22u) << name;
+        for (const CellPos& cell : under_reveal) {
+            EXPECT_EQ(cell.row, 24) << name;
+            EXPECT_GE(cell.column, 30) << name;
+            EXPECT_LE(cell.column, 51) << name;
+            EXPECT_EQ(question.cells[cell.row - 1][cell.column - 1].ch, 205) << "the bottom side's run";
+        }
+    }
+}
+
+// The drawing: six cells in one row, their walls on row 6 at the fixed
+// columns, corners (no T-pieces) on rows 5 and 7, and the two leaders with
+// their arrows and labels.
+TEST(Princ3Bank, Card50DrawsItsFeatureControlFrame) {
+    const FlashCard& card = card_number(50);
+    const Page page = card_question_page(card);
+    auto ch = [&](int column, int row) { return page.cells[row - 1][column - 1].ch; };
+
+    const std::vector<int> walls = {15, 20, 30, 36, 42, 48, 53};
+    for (int column = 15; column <= 53; ++column) {
+        const bool wall = std::find(walls.begin(), walls.end(), column) != walls.end();
+        const bool left_part = column <= 30;
+        EXPECT_EQ(ch(column, 5), wall ? (left_part ? 218 : 191) : 196) << "top row, column " << column;
+        EXPECT_EQ(ch(column, 7), wall ? (left_part ? 192 : 217) : 196) << "bottom row, column " << column;
+        if (wall) {
+            EXPECT_EQ(ch(column, 6), 179) << "wall at column " << column;
+        }
+    }
+    for (int row = 5; row <= 7; ++row) {
+        EXPECT_EQ(trimmed(shown_text(page, 5, row, 10)), "") << "nothing left of the drawing on row " << row;
+        EXPECT_EQ(trimmed(shown_text(page, 54, row, 24)), "") << "nothing right of the drawing on row " << row;
+    }
+
+    // The cells' contents: a symbol, a value, one letter, three datum letters.
+    struct Cell {
+        int first, last;
+    };
+    const Cell cells[] = {{16, 19}, {21, 29}, {31, 35}, {37, 41}, {43, 47}, {49, 52}};
+    std::vector<std::string> content;
+    for (const Cell& c : cells) content.push_back(trimmed(shown_text(page, c.first, 6, c.last - c.first + 1)));
+    EXPECT_FALSE(content[0].empty()) << "the geometric-characteristic symbol";
+    ASSERT_FALSE(content[1].empty());
+    EXPECT_TRUE(std::isdigit(uint8_t(content[1].back()))) << "a tolerance value: " << content[1];
+    for (size_t k = 2; k < 6; ++k) {
+        ASSERT_EQ(content[k].size(), 1u) << "cell " << k + 1 << ": \"" << content[k] << "\"";
+        EXPECT_TRUE(std::isupper(uint8_t(content[k][0]))) << "cell " << k + 1;
+    }
+
+    // Leaders at columns 17 and 34 on rows 8-9, arrows after them on row 9.
+    EXPECT_EQ(shown_text(page, 5, 8, 73), std::string(12, ' ') + "|" + std::string(16, ' ') + "|" +
+                                              std::string(43, ' '));
+    EXPECT_EQ(shown_text(page, 17, 9, 3), "|->");
+    EXPECT_EQ(shown_text(page, 34, 9, 3), "|->");
+    EXPECT_EQ(ch(37, 9), ' ');
+    EXPECT_EQ(trimmed(shown_text(page, 5, 9, 12)), "");
+    // The first label over rows 9-11 from column 20, the second over rows
+    // 9-10 from column 38; nothing else on rows 10 and 11.
+    for (int row : {9, 10, 11}) EXPECT_NE(ch(20, row), ' ') << "first label, row " << row;
+    EXPECT_EQ(trimmed(shown_text(page, 5, 10, 15)), "");
+    EXPECT_EQ(trimmed(shown_text(page, 5, 11, 15)), "");
+    for (int row : {9, 10}) {
+        EXPECT_NE(ch(38, row), ' ') << "second label, row " << row;
+        EXPECT_EQ(ch(37, row), ' ') << "a blank before the second label, row " << row;
+    }
+    const std::string first_row9 = trimmed(shown_text(page, 20, 9, 14));
+    EXPECT_EQ(ch(33, 9), ' ') << "the first label's top line ends before the second leader";
+    EXPECT_FALSE(first_row9.empty());
+    EXPECT_EQ(trimmed(shown_text(page, 38, 11, 40)), "") << "the second label has two rows";
+    for (int row : {4, 12, 14}) EXPECT_EQ(trimmed(shown_text(page, 5, row, 73)), "") << "row " << row;
+
+    // The question names the letter of the last cell, and the right choice,
+    // the datum third in precedence, is the one that calls it tertiary.
+    const std::string question = shown_text(page, 12, 13, 66);
+    EXPECT_NE(question.find("letter " + content[5]), std::string::npos) << question;
+    const std::string right = shown_text(page, 12, 16, 66);
+    EXPECT_EQ(trimmed(right), "2.  tertiary datum");
+    EXPECT_NE(shown_text(page, 12, 15, 66).find("primary"), std::string::npos);
+    EXPECT_NE(shown_text(page, 12, 17, 66).find("secondary"), std::string::npos);
+    EXPECT_NE(shown_text(page, 12, 18, 66).find(" " + content[3] + " "), std::string::npos)
+        << "choice 4 names the first datum, which takes precedence itself";
+}
+
+TEST(Princ3Bank, Card50RewriteKeepsTheDigitOnColumn12) {
+    const FlashCard& card = card_number(50);
+    ASSERT_EQ(card.answer_lines.size(), 1u);
+    const ScreenText& line = card.answer_lines[0];
+    EXPECT_EQ(line.column, 5);
+    EXPECT_EQ(line.row, 16);
+    EXPECT_EQ(line.text.substr(0, 8), "    ==>2") << "four blanks, the mark in columns 9-11, the digit in 12";
+    EXPECT_EQ(shown_text(card_question_page(card), 12, 16, 2), "2.");
+}
+
+// Three statements lettered A to C, two rows each, then two blank rows
+// before the choices; the rewrite touches the right choice's row 14 alone.
+TEST(Princ3Bank, Card56StatementsStandBeforeTheChoices) {
+    const FlashCard& card = card_number(56);
+    const Page page = card_question_page(card);
+    Faults faults;
+    const char letters[] = {'A', 'B', 'C'};
+    for (int k = 0; k < 3; ++k) {
+        const int row = 6 + 2 * k;
+        expect_lead(piece_at(card, row, 11, faults), std::string(1, letters[k]) + ".", faults);
+        piece_at(card, row + 1, 15, faults);
+    }
+    EXPECT_TRUE(faults.empty()) << describe("card 56", faults);
+    for (int row : {5, 12, 13}) EXPECT_EQ(trimmed(shown_text(page, 5, row, 72)), "") << "row " << row;
+    for (const ScreenText& line : card.answer_lines) EXPECT_EQ(line.row, 14);
+    // Every statement is an advantage, so the right choice names all three.
+    EXPECT_EQ(trimmed(shown_text(page, 11, 14, 66)), "1.  A, B and C");
+}
+
+// ---- the whole program -----------------------------------------------------------
+
+namespace {
+
+// The snapshots of a whole run: the introductory box, then each card's
+// reveal box and continue box; the screen after close_down.
+struct WholeRun {
+    int code = 0;
+    size_t pending = 0;
+    std::vector<Snapshot> snaps;
+    Snapshot final_page{};
+};
+
+const WholeRun& whole_run() {
+    static const WholeRun run = [] {
+        WholeRun r;
+        script_reset();
+        for (int box = 0; box < 43; ++box) script_key(box % 3 == 0 ? KEY_ENTER : box % 3 == 1 ? ' ' : 'q');
+        r.code = run_program([] { run_flash_card_module(princ3_bank()); });
+        r.pending = script_pending_items();
+        r.snaps = script_snapshots();
+        r.final_page = screen_now();
+        return r;
+    }();
+    return run;
+}
+
+// Card n's reveal box and continue box in the whole run.
+const Snapshot& reveal_shot(int n) { return whole_run().snaps.at(size_t(2 * (n - 50) + 1)); }
+const Snapshot& continue_shot(int n) { return whole_run().snaps.at(size_t(2 * (n - 50) + 2)); }
+
+Snapshot title_frame_screen() {
+    script_reset();
+    Snapshot frame{};
+    run_program([&] {
+        popwin_init();
+        draw_title_frame(MODULE_PROMPT);
+        frame = screen_now();
+        close_down();
+    });
+    return frame;
+}
+
+}  // namespace
+
+TEST(Princ3Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
+    const WholeRun& r = whole_run();
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.pending, 0u) << "every key was taken";
+    ASSERT_EQ(r.snaps.size(), 43u) << "the introductory box and two boxes per card";
+
+    for (const CardLayout& layout : layouts()) {
+        const FlashCard& card = card_number(layout.number);
+        const std::string name = "card " + std::to_string(layout.number);
+        const Snapshot& question = reveal_shot(layout.number);
+        const Snapshot& answer = continue_shot(layout.number);
+        const BoxArea reveal = reveal_box_area(card);
+        const BoxArea cont = continue_box_area(card);
+
+        EXPECT_TRUE(page_faults(question, card_question_page(card), &reveal).empty())
+            << describe(name + " question", page_faults(question, card_question_page(card), &reveal));
+        EXPECT_TRUE(reveal_box_shown_faults(question, card).empty())
+            << describe(name, reveal_box_shown_faults(question, card));
+        EXPECT_TRUE(page_faults(answer, card_answer_page(card), &cont).empty())
+            << describe(name + " answer", page_faults(answer, card_answer_page(card), &cont));
+        EXPECT_TRUE(continue_box_shown_faults(answer, card).empty())
+            << describe(name, continue_box_shown_faults(answer, card));
+        EXPECT_TRUE(green_bar_faults(answer, card, layout.rewrite).empty())
+            << describe(name, green_bar_faults(answer, card, layout.rewrite));
+    }
+
+    // After card 70, close_down: the whole screen cleared white on black.
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            ASSERT_EQ(r.final_page.char_at(column, row), ' ') << column << "," << row;
+            ASSERT_EQ(r.final_page.attr_at(column, row), WHITE_ON_BLACK) << column << "," << row;
+        }
+    }
+}
+
+// Each card's rising sweep (with the two-millisecond middle step) lies
+// between the previous box and its reveal box, its chime between the
+// reveal box and the continue box.
+TEST(Princ3Program, EachCardRisesThenChimes) {
+    const WholeRun& r = whole_run();
+    ASSERT_EQ(r.snaps.size(), 43u);
+    for (size_t i = 1; i < r.snaps.size(); ++i) {
+        const uint64_t gap = r.snaps[i].at_ms - r.snaps[i - 1].at_ms;
+        EXPECT_EQ(gap, i % 2 ? RISE_MS : CHIME_MS) << "before box " << i;
+    }
+}
+
+TEST(Princ3Program, IntroductoryBoxIsBrownOverTheTitleFrame) {
+    const Snapshot frame = title_frame_screen();
+    const Snapshot& intro = whole_run().snaps.at(0);
+
+    const BoxArea box{28, 8, 20, 6};  // columns 28-51, rows 8-15
+    for (int row = 8; row <= 15; ++row)
+        for (int column = 28; column <= 51; ++column)
+            EXPECT_EQ(intro.attr_at(column, row) >> 4, 6) << "brown face at " << column << "," << row;
+    EXPECT_EQ(intro.char_at(28, 8), 201);
+    EXPECT_EQ(intro.char_at(51, 15), 188);
+    for (int row = 9; row <= 16; ++row) EXPECT_EQ(intro.attr_at(52, row) >> 4, 0) << "shadow row " << row;
+    for (int column = 29; column <= 52; ++column) EXPECT_EQ(intro.attr_at(column, 16) >> 4, 0) << column;
+
+    struct Line {
+        int row, first;
+        const char* text;
+    };
+    for (const Line& line : {Line{9, 35, "The Tarvo"}, Line{10, 36, "Sorvane"}, Line{11, 37, "Review"},
+                             Line{13, 30, "1981 Exam Principles"}, Line{14, 31, "Flash Card Module"}}) {
+        const int last = line.first + int(std::string(line.text).size()) - 1;
+        EXPECT_EQ(intro.text(line.row, line.first, last), line.text);
+        EXPECT_EQ(intro.attr_at(line.first, line.row), WHITE_ON_BROWN);
+    }
+
+    Page title;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column)
+            title.cells[row - 1][column - 1] = {frame.char_at(column, row), frame.attr_at(column, row)};
+    EXPECT_TRUE(page_faults(intro, title, &box).empty()) << describe("intro", page_faults(intro, title, &box));
+}
+
+// Card 55: the reveal box at row 21 lies over the frame's bottom side,
+// its shadow on row 25; when it closes the side is whole again, the three
+// answer rows turn green and the continue box opens higher, at row 20.
+TEST(Princ3Program, Card55RevealBoxLiesOverTheBottomSide) {
+    const Snapshot& reveal = reveal_shot(55);
+    EXPECT_EQ(reveal.char_at(30, 21), 201);
+    EXPECT_EQ(reveal.char_at(30, 24), 200) << "the box's bottom on the frame's bottom row";
+    EXPECT_EQ(reveal.char_at(50, 24), 188);
+    for (int column = 31; column <= 51; ++column) EXPECT_EQ(reveal.attr_at(column, 25) >> 4, 0) << column;
+    EXPECT_EQ(reveal.char_at(29, 24), 205) << "the side on both sides of the box";
+    EXPECT_EQ(reveal.char_at(52, 24), 205);
+
+    const Snapshot& answer = continue_shot(55);
+    EXPECT_EQ(answer.char_at(4, 24), 200);
+    EXPECT_EQ(answer.char_at(77, 24), 188);
+    for (int column = 5; column <= 76; ++column) {
+        EXPECT_EQ(answer.char_at(column, 24), 205) << column;
+        EXPECT_EQ(answer.attr_at(column, 24), GREY_ON_BLUE) << column;
+    }
+    for (int column = 1; column <= 80; ++column) EXPECT_EQ(answer.char_at(column, 25), ' ') << column;
+    EXPECT_EQ(answer.char_at(26, 20), 201) << "the continue box at row 20";
+    EXPECT_EQ(answer.text(21, 28, 52), "Press any key to continue");
+    EXPECT_EQ(answer.text(10, 5, 12), "   ==>2.");
+    for (int row : {10, 11, 12}) EXPECT_EQ(answer.attr_at(5, row), BLACK_ON_GREEN) << row;
+    for (int row : {9, 13, 14}) EXPECT_EQ(answer.attr_at(5, row), GREY_ON_BLUE) << row;
+}
+
+TEST(Princ3Program, Card69ShowsBothBoxesAtRow18) {
+    const Snapshot& reveal = reveal_shot(69);
+    EXPECT_EQ(reveal.char_at(30, 18), 201);
+    EXPECT_EQ(reveal.text(19, 32, 47), "Press any key to");
+    EXPECT_EQ(reveal.text(20, 32, 48), "reveal the answer");
+    const Snapshot& answer = continue_shot(69);
+    EXPECT_EQ(answer.char_at(26, 18), 201);
+    EXPECT_EQ(answer.text(19, 28, 52), "Press any key to continue");
+    // Row 22 held the reveal box's shadow; the continue box's ends on row 21.
+    for (int column = 31; column <= 51; ++column) {
+        EXPECT_EQ(answer.char_at(column, 22), ' ') << "the reveal box is gone, column " << column;
+        EXPECT_EQ(answer.attr_at(column, 22), GREY_ON_BLUE) << column;
+    }
+}
+
+// Card 56's statements stay light grey on blue after the reveal; the bar
+// lies on row 14 alone.
+TEST(Princ3Program, Card56TurnsOnlyTheChoiceRowGreen) {
+    const Snapshot& answer = continue_shot(56);
+    EXPECT_EQ(answer.text(14, 5, 14), "   ==>1.  ");
+    for (int row = 6; row <= 11; ++row)
+        for (int column = 5; column <= 76; ++column) EXPECT_EQ(answer.attr_at(column, row), GREY_ON_BLUE) << row;
+    const Faults bar = green_bar_faults(answer, card_number(56), {{5, 14}});
+    EXPECT_TRUE(bar.empty()) << describe("card 56", bar);
+}
+
+TEST(Princ3Program, Card50RevealsOnItsShiftedColumns) {
+    const Snapshot& answer = continue_shot(50);
+    EXPECT_EQ(answer.text(16, 5, 15), "    ==>2.  ");
+    EXPECT_EQ(answer.attr_at(4, 16), GREY_ON_BLUE) << "the frame's side";
+    EXPECT_EQ(answer.attr_at(5, 16), BLACK_ON_GREEN);
+    EXPECT_EQ(answer.char_at(26, 20), 201) << "the continue box at row 20";
+    EXPECT_EQ(reveal_shot(50).char_at(30, 19), 201) << "the reveal box at row 19";
+}
+
+TEST(Princ3Program, MouseClicksAloneTakeItToTheEnd) {
+    script_reset();
+    for (int box = 0; box < 43; ++box) script_click_left();
+    ASSERT_EQ(run_program([] { run_flash_card_module(princ3_bank()); }), 0);
+    const FlashCard& last = card_number(70);
+    const Snapshot& shot = script_snapshots().back();
+    EXPECT_TRUE(continue_box_shown_faults(shot, last).empty())
+        << describe("card 70", continue_box_shown_faults(shot, last));
+    EXPECT_TRUE(green_bar_faults(shot, last, {{5, 6}, {5, 7}}).empty())
+        << describe("card 70", green_bar_faults(shot, last, {{5, 6}, {5, 7}}));
+}
