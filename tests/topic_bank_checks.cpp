@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <optional>
 
 namespace {
@@ -97,19 +98,34 @@ std::optional<double> read_number(std::string_view text, size_t& i) {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
+// The longest label: the menu's w.
+int menu_width(const TopicQuestion& q) {
+    size_t w = q.question_item_label.size();
+    for (std::string_view label : q.choices) w = std::max(w, label.size());
+    w = std::max(w, q.assist_item_label.size());
+    w = std::max(w, q.exit_item_label.size());
+    return int(w);
+}
+
+// The frame's top-left corner, with a centred menu placed as the library
+// places it.
+std::pair<int, int> menu_origin(const TopicQuestion& q) {
+    const int x = q.menu_x < 0 ? 38 - menu_width(q) / 2 : q.menu_x;
+    const int y = q.menu_y < 0 ? 11 - item_count(q) / 2 : q.menu_y;
+    return {x, y};
+}
+
 }  // namespace
 
 ::testing::AssertionResult menu_has_rect(const TopicQuestion& q, const CellRect& expected) {
     if (q.choices.size() != q.choice_count)
         return ::testing::AssertionFailure() << q.choices.size() << " labels for " << int(q.choice_count) << " choices";
-    size_t w = q.question_item_label.size();
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    w = std::max(w, q.assist_item_label.size());
-    w = std::max(w, q.exit_item_label.size());
+    const int w = menu_width(q);
     const int n = item_count(q);
-    if (q.menu_x < 1 || q.menu_y < 1)
-        return ::testing::AssertionFailure() << "menu at (" << q.menu_x << ", " << q.menu_y << ") is not placed";
-    const CellRect got{q.menu_x, q.menu_y, q.menu_x + int(w) + 3, q.menu_y + n + 1};
+    const auto [x, y] = menu_origin(q);
+    if (x < 1 || y < 1)
+        return ::testing::AssertionFailure() << "menu at (" << x << ", " << y << ") is not placed";
+    const CellRect got{x, y, x + w + 3, y + n + 1};
     if (got.left != expected.left || got.top != expected.top || got.right != expected.right ||
         got.bottom != expected.bottom)
         return ::testing::AssertionFailure() << "menu frame " << rect_text(got) << ", expected " << rect_text(expected)
@@ -169,11 +185,8 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 }
 
 ::testing::AssertionResult text_clear_of_menu(const Screen& screen, const TopicQuestion& q) {
-    size_t w = q.question_item_label.size();
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    w = std::max(w, q.assist_item_label.size());
-    w = std::max(w, q.exit_item_label.size());
-    const CellRect area{q.menu_x, q.menu_y, q.menu_x + int(w) + 4, q.menu_y + item_count(q) + 2};
+    const auto [x, y] = menu_origin(q);
+    const CellRect area{x, y, x + menu_width(q) + 4, y + item_count(q) + 2};
     const std::string frame_chars{char(201), char(205), char(187), char(186), char(200), char(188),
                                   char(218), char(196), char(191), char(179), char(192), char(217)};
     const std::vector<std::string> rows = screen_rows(screen);

@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+#include "topics/qcost.h"
+
+int main() {
+    con_start();
+    run_topic_module(qcost_bank());
+}
