@@ -1,0 +1,7 @@
+#include "flashcards/applic1.h"
+#include "platform/platform.h"
+
+int main() {
+    con_start();
+    run_flash_card_module(applic1_bank());
+}
