@@ -1,0 +1,7 @@
+#include "flashcards/princ4.h"
+#include "platform/platform.h"
+
+int main() {
+    con_start();
+    run_flash_card_module(princ4_bank());
+}
