@@ -116,8 +116,8 @@ FlashCardModule make_bank() {
         {.number = 29,
          .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
          .question_screen = pieces_from_picture(3, R"(
-   29. When rejected lots are screened 100%, the largest value that the
-       average outgoing quality reaches, over all incoming quality, is the
+   29. When rejected lots are screened 100%, the maximum of the average
+       outgoing quality over all levels of incoming quality is the
 
        1. acceptable quality level (AQL)
        2. lot tolerance percent defective (LTPD)

@@ -338,7 +338,7 @@ FlashCard card_65() {
     const Screen q = pieces_from_picture(3, R"(
      65.  The cost-balance formula of quality costs weighs the cost of
           inspection and prevention against the cost of the defects they
-          stop. Which of these defeats it, as no figure can be put on it?
+          stop. Which one defeats it, since no figure can be put on it?
 
           1.  the goodwill lost with a customer to a defect that gets out
           2.  the cost of inspecting one unit

@@ -183,8 +183,12 @@ Faults layout_faults(const FlashCard& card, const CardLayout& layout) {
     }
     for (int row : other_rows(n)) listed.push_back(row);
 
-    // Nothing else inside the frame; everything light grey on blue.
+    // Nothing else inside the frame, no text against its right side;
+    // everything light grey on blue.
     for (const ScreenText& p : card.question_screen) {
+        if (p.column + int(p.text.size()) - 1 >= card.frame_right - 1) {
+            faults.push_back("row " + std::to_string(p.row) + " runs up to the right side");
+        }
         if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
             faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
         }
