@@ -131,7 +131,7 @@ FlashCardModule make_bank() {
        ==>4.  an early study, at the concept stage, of a system's hazards)")),
 
         // 76. Inherent reliability is the potential of the design, reached with ideal manufacture and
-        // use; the field figure (2) is the achieved or operational reliability, always lower.
+        // use; the field figure (2) is the achieved or operational reliability, never higher.
         card(76, 4, 78, pieces_from_picture(3, R"(
      76.  The inherent reliability of a product is
 
@@ -374,7 +374,7 @@ FlashCardModule make_bank() {
        ==>3.  Herzberg's motivation-hygiene theory)")),
 
         // 89. Workers do good work when they know what is expected, know how they are doing and can
-        // regulate the work (self-control); slogans, blame and piece rates do not bring it.
+        // regulate the process (self-control); slogans, blame and piece rates do not bring it.
         card(89, 4, 77, pieces_from_picture(3, R"(
      89.  Research into what moves workers to do work of good quality has
           found that
@@ -386,14 +386,14 @@ FlashCardModule make_bank() {
               exhortation is the chief remedy
 
           3.  workers do good work when they know what is expected, know
-              how well they are doing, and have the means to correct it
+              how well they are doing, and can regulate the process
 
           4.  pay by the piece raises quality as much as it raises output,
               since workers who are paid for each unit take more care over
               it, even when no unit is inspected)"),
              4, 3, rewrite_rows(5, 12, R"(
        ==>3.  workers do good work when they know what is expected, know
-              how well they are doing, and have the means to correct it)"),
+              how well they are doing, and can regulate the process)"),
              18, 18),
 
         // 90. Herzberg's motivators: achievement, recognition, the work itself, responsibility,
