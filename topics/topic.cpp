@@ -29,20 +29,6 @@ void draw_explanation_screen(const TopicQuestion& q) {
     write_screen(q.explanation_screen);
 }
 
-void show_correct_box() {
-    sound_chime();
-    menu_items[1] = "";
-    menu_items[2] = "That is Correct !";
-    menu_items[3] = "";
-    menu_items[4] = "Press Enter to Continue";
-    menu_items[5] = "";
-    box_background = 4;
-    center_lines = 1;
-    message_box(BOX_CENTERED, BOX_CENTERED);
-    box_background = 2;
-    center_lines = 0;
-}
-
 void ask_question(const TopicQuestion& q) {
     menu_choice = 1;
     for (;;) {

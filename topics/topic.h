@@ -36,6 +36,8 @@ struct TopicModule {
 void draw_question_screen(const TopicQuestion& q);
 void draw_explanation_screen(const TopicQuestion& q);
 void ask_question(const TopicQuestion& q);
+// One per program, chosen when it is linked (topics_correct_box or the
+// program's own).
 void show_correct_box();
 
 // Item numbers of a question's menu (1-based); 0 where the item is absent.

@@ -1,0 +1,867 @@
+// The metrol bank: its centred menus, screens and keyed answers, and the
+// whole program on the scripted backend.
+#include "topics/metrol.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/scripted.h"
+#include "popwin/popwin.h"
+#include "tests/topic_bank_checks.h"
+
+namespace {
+
+constexpr uint8_t GREY_ON_BLUE = 0x17;
+constexpr uint8_t WHITE_ON_RED = 0x4F;
+constexpr uint8_t BAR = 0x70;
+constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
+
+const TopicQuestion& question(int number) { return metrol_bank().questions.at(size_t(number - 1)); }
+
+size_t widest_label(const TopicQuestion& q) {
+    size_t w = q.question_item_label.size();
+    for (std::string_view label : q.choices) w = std::max(w, label.size());
+    w = std::max(w, q.assist_item_label.size());
+    return std::max(w, q.exit_item_label.size());
+}
+
+// The question with its centred menu column resolved as the menu places it
+// (38 - w/2), so that the shared checks can measure it.
+TopicQuestion placed(const TopicQuestion& q) {
+    TopicQuestion p = q;
+    if (p.menu_x < 0) p.menu_x = int16_t(38 - int(widest_label(q)) / 2);
+    return p;
+}
+
+// Frame and shadow of the menu.
+CellRect menu_area(const TopicQuestion& q) {
+    const TopicQuestion p = placed(q);
+    return {p.menu_x, p.menu_y, p.menu_x + int(widest_label(q)) + 4, p.menu_y + item_count(q) + 2};
+}
+
+bool is_frame_char(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
+}
+
+// Row `row` as shown, frame characters blanked, trailing blanks removed.
+std::string text_row(const Screen& screen, int row) {
+    std::string line = screen_rows(screen)[size_t(row - 1)];
+    for (char& c : line)
+        if (is_frame_char(c)) c = ' ';
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+// The first column holding text (not a frame side) on each row that has any.
+std::map<int, int> first_text_columns(const Screen& screen) {
+    std::map<int, int> firsts;
+    for (int row = 1; row <= 25; ++row) {
+        const std::string line = text_row(screen, row);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) firsts[row] = int(first) + 1;
+    }
+    return firsts;
+}
+
+// What a row says from `column` on.
+std::string from_column(const Screen& screen, int row, int column) {
+    const std::string line = text_row(screen, row);
+    return line.size() < size_t(column) ? std::string() : line.substr(size_t(column - 1));
+}
+
+
+// The rows led by a statement letter ("A." or "A)") standing at `column`,
+// letter by row, in screen order.
+std::map<int, char> statement_rows(const Screen& screen, int column) {
+    std::map<int, char> rows;
+    for (const auto& [row, first] : first_text_columns(screen)) {
+        if (first != column) continue;
+        const std::string text = from_column(screen, row, column);
+        if (text.size() >= 3 && std::isupper(static_cast<unsigned char>(text[0])) &&
+            (text[1] == '.' || text[1] == ')') && text[2] == ' ')
+            rows[row] = text[0];
+    }
+    return rows;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The whole screen's text as one line: rows joined by a blank, runs of
+// blanks made one, lower case; so a phrase broken over two rows is found.
+std::string prose(const Screen& screen) {
+    std::string all;
+    for (int row = 1; row <= 25; ++row) all += text_row(screen, row) + " ";
+    std::string squeezed;
+    for (char c : all)
+        if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+    return lower(squeezed);
+}
+
+// The text of a statement: from its row (after "A. ") down to the row
+// before the next statement or the end of the text.
+std::string statement_text(const Screen& screen, int column, char letter) {
+    const std::map<int, char> rows = statement_rows(screen, column);
+    const std::map<int, int> firsts = first_text_columns(screen);
+    std::string text;
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (it->second != letter) continue;
+        const int next = std::next(it) == rows.end() ? 26 : std::next(it)->first;
+        text = from_column(screen, it->first, column + 3);
+        for (int row = it->first + 1; row < next && firsts.count(row) && firsts.at(row) > column; ++row)
+            text += " " + from_column(screen, row, firsts.at(row));
+    }
+    return lower(text);
+}
+
+// The statements a combination label claims: "1. A only" {A}, "3. both A
+// and B" {A, B}, "4. neither A nor B" none.
+std::set<char> claimed(std::string_view label) {
+    std::set<char> letters;
+    if (label.find("neither") != std::string_view::npos) return letters;
+    for (size_t i = 3; i < label.size(); ++i) {
+        const bool alone = (i == 0 || !std::isalpha(static_cast<unsigned char>(label[i - 1]))) &&
+                           (i + 1 == label.size() || !std::isalpha(static_cast<unsigned char>(label[i + 1])));
+        if (alone && std::isupper(static_cast<unsigned char>(label[i]))) letters.insert(label[i]);
+    }
+    return letters;
+}
+
+// The label's text after its "k. ".
+std::string_view label_text(std::string_view label) { return label.substr(3); }
+
+// ---- the bank's data -----------------------------------------------------------
+
+TEST(MetrolBank, SevenQuestionsInOrder) {
+    const TopicModule& bank = metrol_bank();
+    EXPECT_EQ(bank.title, "Metrology and Test");
+    ASSERT_EQ(bank.questions.size(), 7u);
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const TopicQuestion& q = question(n);
+        EXPECT_EQ(q.number, n);
+        EXPECT_EQ(q.choices.size(), q.choice_count);
+        EXPECT_EQ(q.explanation_sound, &sound_fall);
+        EXPECT_NE(q.right_choice, 0);
+        EXPECT_TRUE(q.exit_item_label.empty());
+        EXPECT_EQ(q.question_item_label, "Question #" + std::to_string(n));
+        EXPECT_EQ(q.assist_item_label, "Assist");
+        EXPECT_EQ(q.menu_x, BOX_CENTERED);
+        EXPECT_EQ(q.menu_y, 13);
+        // The choices, then the question item, then Assist.
+        EXPECT_EQ(question_item(q), q.choice_count + 1);
+        EXPECT_EQ(assist_item(q), item_count(q));
+        EXPECT_EQ(finishing_item(q), q.right_choice);
+    }
+}
+
+// Every menu centred across from row 13; its rectangle, items and right
+// choice, exactly as quoted.
+TEST(MetrolBank, Menus) {
+    struct Row {
+        int number, choices, items, right;
+        std::string_view right_label;
+        CellRect rect;
+    };
+    const Row rows[] = {
+        {1, 4, 6, 1, "1. A only", {29, 13, 50, 20}},
+        {2, 5, 7, 5, "5. contract specifications normally apply", {18, 13, 62, 21}},
+        {3, 4, 6, 3, "3. C ", {33, 13, 47, 20}},
+        {4, 4, 6, 4, "4. the Water-Break Test ", {22, 13, 57, 20}},
+        {5, 4, 6, 4, "4. constant stress at a constant temperature", {16, 13, 63, 20}},
+        {6, 4, 6, 4, "4. A, B, and C", {31, 13, 49, 20}},
+        {7, 4, 6, 3, "3. consistancy & correctness, respectively", {17, 13, 62, 20}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        EXPECT_EQ(q.choice_count, row.choices);
+        EXPECT_EQ(item_count(q), row.items);
+        EXPECT_EQ(q.right_choice, row.right);
+        ASSERT_EQ(q.choices.size(), size_t(row.choices));
+        EXPECT_EQ(q.choices[size_t(row.right - 1)], row.right_label);
+        EXPECT_TRUE(menu_has_rect(placed(q), row.rect));
+    }
+}
+
+// Where the right choice and the question item are narrower than the menu,
+// a wrong choice is what makes it wide, to the column; in question 3 the
+// question item is the widest; elsewhere the right choice is.
+TEST(MetrolBank, WhatMakesEachMenuWide) {
+    for (const TopicQuestion& q : metrol_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        const size_t w = widest_label(q);
+        const size_t right = q.choices[size_t(q.right_choice - 1)].size();
+        size_t widest_wrong = 0;
+        for (size_t i = 0; i < q.choices.size(); ++i)
+            if (int(i) + 1 != q.right_choice) widest_wrong = std::max(widest_wrong, q.choices[i].size());
+        if (q.number == 1 || q.number == 4 || q.number == 6) {
+            EXPECT_EQ(widest_wrong, w);
+            EXPECT_LT(right, w);
+        } else if (q.number == 3) {
+            EXPECT_EQ(q.question_item_label.size(), w);
+            EXPECT_LT(widest_wrong, w);
+        } else {
+            EXPECT_EQ(right, w);
+        }
+    }
+}
+
+// "1. " to "5. ": the digit, a point, one blank, then the text. Only
+// question 3's bare letters and question 4's right choice end in a blank.
+TEST(MetrolBank, ChoiceLabelsAreNumbered) {
+    for (const TopicQuestion& q : metrol_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        for (size_t i = 0; i < q.choices.size(); ++i) {
+            const std::string_view label = q.choices[i];
+            SCOPED_TRACE(std::string(label));
+            ASSERT_GE(label.size(), 5u);
+            EXPECT_EQ(label.substr(0, 3), std::to_string(i + 1) + ". ");
+            EXPECT_NE(label[3], ' ');
+            const bool trailing = q.number == 3 || (q.number == 4 && int(i) + 1 == q.right_choice);
+            EXPECT_EQ(label.back() == ' ', trailing);
+            EXPECT_EQ(label.find("  "), std::string_view::npos);
+        }
+        // No two choices read the same.
+        const std::set<std::string_view> distinct(q.choices.begin(), q.choices.end());
+        EXPECT_EQ(distinct.size(), q.choices.size());
+    }
+    EXPECT_EQ(question(3).choices, (std::vector<std::string_view>{"1. A ", "2. B ", "3. C ", "4. D "}));
+}
+
+// Frames where the bank has them, every piece inside its frame, nothing in
+// column 80, no piece over another, one colour pair throughout.
+TEST(MetrolBank, FramesFitAndColours) {
+    for (const TopicQuestion& q : metrol_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        const CellRect question_frame{2, 2, 79, 24};
+        const CellRect explanation_frame{2, 2, q.number == 4 ? 78 : 79, 24};
+        EXPECT_TRUE(has_double_frame(q.question_screen, question_frame));
+        EXPECT_TRUE(inside_double_frame(q.question_screen, question_frame));
+        EXPECT_TRUE(has_double_frame(q.explanation_screen, explanation_frame));
+        EXPECT_TRUE(inside_double_frame(q.explanation_screen, explanation_frame));
+        for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
+            EXPECT_TRUE(pieces_short_of_column_80(*screen));
+            EXPECT_TRUE(no_overlapping_pieces(*screen));
+            for (const ScreenText& p : *screen) {
+                EXPECT_EQ(p.text_color, 7) << p.text;
+                EXPECT_EQ(p.background_color, 1) << p.text;
+            }
+            // Printable text and the double frame; no other drawing.
+            for (const std::string& line : screen_rows(*screen))
+                for (char c : line) {
+                    const unsigned char u = static_cast<unsigned char>(c);
+                    EXPECT_TRUE((u >= 32 && u < 127) || is_frame_char(c)) << "character " << int(u);
+                }
+        }
+    }
+}
+
+// No menu, with its shadow, covers any text or frame cell of either screen.
+TEST(MetrolBank, MenusCoverNothing) {
+    for (const TopicQuestion& q : metrol_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        const CellRect area = menu_area(q);
+        EXPECT_LE(area.right, 80);
+        EXPECT_LE(area.bottom, 25);
+        for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
+            EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
+            const std::vector<std::string> rows = screen_rows(*screen);
+            for (int row = area.top; row <= area.bottom; ++row)
+                for (int column = area.left; column <= area.right; ++column)
+                    EXPECT_EQ(rows[size_t(row - 1)][size_t(column - 1)], ' ') << "(" << column << ", " << row << ")";
+        }
+    }
+}
+
+// Where the question text stands: the first column of every row that holds
+// text, the number and its point, and the lettered statements.
+TEST(MetrolBank, QuestionScreenLayout) {
+    struct Row {
+        int number;
+        std::map<int, int> firsts;     // row: first column of its text
+        int statement_column;          // 0: no statements
+        std::map<int, char> statements;  // row: letter
+        char mark;                     // "A." or "A)"
+    };
+    const Row rows[] = {
+        {1, {{3, 5}, {4, 9}, {5, 9}, {7, 9}, {9, 9}}, 9, {{7, 'A'}, {9, 'B'}}, '.'},
+        {2, {{3, 5}}, 0, {}, 0},
+        {3,
+         {{3, 3}, {4, 5}, {5, 5}, {7, 5}, {8, 8}, {9, 5}, {10, 8}, {11, 5}, {12, 5}},
+         5,
+         {{7, 'A'}, {9, 'B'}, {11, 'C'}, {12, 'D'}},
+         ')'},
+        {4, {{3, 5}, {4, 8}, {5, 8}}, 0, {}, 0},
+        {5, {{3, 5}, {4, 8}}, 0, {}, 0},
+        {6, {{3, 5}, {5, 8}, {6, 11}, {7, 8}, {8, 11}, {9, 8}, {10, 11}}, 8, {{5, 'A'}, {7, 'B'}, {9, 'C'}}, '.'},
+        {7, {{3, 5}, {4, 8}}, 0, {}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const Screen& screen = question(row.number).question_screen;
+        EXPECT_EQ(first_text_columns(screen), row.firsts);
+        // The number and its point lead the first row.
+        const int lead = row.firsts.at(3);
+        EXPECT_EQ(from_column(screen, 3, lead).substr(0, 2), std::to_string(row.number) + ".");
+        if (row.statement_column != 0) {
+            EXPECT_EQ(statement_rows(screen, row.statement_column), row.statements);
+            for (const auto& [r, letter] : row.statements) {
+                const std::string lead_in = {letter, row.mark, ' '};
+                EXPECT_EQ(from_column(screen, r, row.statement_column).substr(0, 3), lead_in);
+            }
+        }
+    }
+    // Question 3's number stands against the frame's side, no blank after
+    // its point; question 2's line waits for the choices to complete it.
+    const std::vector<std::string> q3 = screen_rows(question(3).question_screen);
+    EXPECT_EQ(uint8_t(q3[2][1]), 186);
+    EXPECT_EQ(q3[2].substr(2, 2), "3.");
+    EXPECT_NE(q3[2][4], ' ');
+    EXPECT_EQ(text_row(question(2).question_screen, 3).back(), ',');
+}
+
+// The header on row 3 from column 5 alone on its row; the explanation from
+// row 5, its lines from column 5 but where the bank places them elsewhere.
+TEST(MetrolBank, ExplanationScreenLayout) {
+    struct Row {
+        int number;
+        std::map<int, int> firsts;
+    };
+    const Row rows[] = {
+        {1, {{3, 5}, {5, 5}}},
+        {2, {{3, 5}, {5, 5}}},
+        {3, {{3, 5}, {5, 5}, {6, 5}}},
+        {4, {{3, 5}, {5, 5}}},
+        {5, {{3, 5}, {5, 5}, {6, 5}}},
+        {6, {{3, 5}, {5, 5}, {7, 8}, {8, 8}, {9, 8}}},
+        {7, {{3, 5}, {5, 5}, {7, 16}, {9, 16}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const Screen& screen = question(row.number).explanation_screen;
+        EXPECT_EQ(text_row(screen, 3), std::string(4, ' ') + std::string(HEADER));
+        EXPECT_EQ(first_text_columns(screen), row.firsts);
+    }
+    // Question 4's header row ends at its frame in column 78.
+    const std::vector<std::string> q4 = screen_rows(question(4).explanation_screen);
+    for (int row = 2; row <= 24; ++row) {
+        EXPECT_TRUE(is_frame_char(q4[size_t(row - 1)][77])) << row;
+        EXPECT_EQ(q4[size_t(row - 1)][78], ' ') << row;
+    }
+    // Question 6: a numbered list of three at column 8.
+    const Screen& e6 = question(6).explanation_screen;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(from_column(e6, 6 + k, 8).substr(0, 3), std::to_string(k) + ". ");
+    // Question 7: two definitions from column 16, their equals signs in one
+    // column.
+    const Screen& e7 = question(7).explanation_screen;
+    EXPECT_EQ(from_column(e7, 7, 16).substr(0, 9), "Precision");
+    EXPECT_EQ(from_column(e7, 9, 16).substr(0, 8), "Accuracy");
+    const size_t precision_equals = text_row(e7, 7).find('=');
+    ASSERT_NE(precision_equals, std::string::npos);
+    EXPECT_EQ(text_row(e7, 9).find('='), precision_equals);
+}
+
+// ---- the keyed answers, against what the screens say ------------------------------
+//
+// No question of this bank computes a figure; each keyed answer is tied
+// instead to the statements and explanation that the candidate reads.
+
+// Questions 1 and 6: the choices are four different combinations of
+// exactly the statements on the screen.
+TEST(MetrolAnswers, CombinationChoicesNameTheStatementsShown) {
+    struct Row {
+        int number, column;
+    };
+    for (const Row& row : {Row{1, 9}, Row{6, 8}}) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        std::set<char> shown;
+        for (const auto& [r, letter] : statement_rows(q.question_screen, row.column)) shown.insert(letter);
+        std::set<std::set<char>> combinations;
+        for (std::string_view label : q.choices) {
+            const std::set<char> letters = claimed(label);
+            EXPECT_TRUE(std::includes(shown.begin(), shown.end(), letters.begin(), letters.end())) << label;
+            combinations.insert(letters);
+        }
+        EXPECT_EQ(combinations.size(), q.choices.size());
+    }
+    // Question 1's instruction is quoted on the screen; the explanation
+    // takes its words: the vague criterion breaks A, "each panel" keeps B.
+    const TopicQuestion& q1 = question(1);
+    const std::string asked = prose(q1.question_screen);
+    const std::string told = prose(q1.explanation_screen);
+    for (const char* phrase : {"looks poor", "each panel"}) {
+        EXPECT_NE(asked.find(phrase), std::string::npos) << phrase;
+        EXPECT_NE(told.find(phrase), std::string::npos) << phrase;
+    }
+    EXPECT_NE(statement_text(q1.question_screen, 9, 'A').find("objective"), std::string::npos);
+    EXPECT_NE(statement_text(q1.question_screen, 9, 'B').find("which units"), std::string::npos);
+    EXPECT_EQ(claimed(q1.choices[size_t(q1.right_choice - 1)]), std::set<char>{'A'});
+    // Question 6: every statement is a requirement, one numbered line each.
+    const TopicQuestion& q6 = question(6);
+    EXPECT_EQ(claimed(q6.choices[size_t(q6.right_choice - 1)]), (std::set<char>{'A', 'B', 'C'}));
+    EXPECT_EQ(statement_rows(q6.question_screen, 8).size(), 3u);
+    EXPECT_NE(prose(q6.explanation_screen).find("all three"), std::string::npos);
+    const std::pair<char, const char*> matched[] = {{'A', "traceable to"}, {'B', "surroundings"}, {'C', "record"}};
+    for (const auto& [letter, word] : matched) {
+        EXPECT_NE(statement_text(q6.question_screen, 8, letter).find(word), std::string::npos) << letter;
+        EXPECT_NE(prose(q6.explanation_screen).find(word), std::string::npos) << word;
+    }
+}
+
+// Question 3: the choices are the statements' bare letters in order, and
+// the keyed one is the statement the explanation's rule names: every unit
+// examined, the defectives removed.
+TEST(MetrolAnswers, ReinspectionKeyIsTheScreenedLot) {
+    const TopicQuestion& q = question(3);
+    std::string letters;
+    for (const auto& [row, letter] : statement_rows(q.question_screen, 5)) letters += letter;
+    ASSERT_EQ(letters, "ABCD");
+    for (size_t i = 0; i < q.choices.size(); ++i) EXPECT_EQ(q.choices[i].substr(3, 1), letters.substr(i, 1));
+    const char keyed = q.choices[size_t(q.right_choice - 1)][3];
+    const std::string rule = prose(q.explanation_screen);
+    EXPECT_NE(rule.find("every unit"), std::string::npos);
+    EXPECT_NE(rule.find("defective"), std::string::npos);
+    for (char letter : letters) {
+        const std::string statement = statement_text(q.question_screen, 5, letter);
+        EXPECT_EQ(statement.find("every unit") != std::string::npos, letter == keyed) << letter << ": " << statement;
+    }
+    EXPECT_NE(statement_text(q.question_screen, 5, 'B').find("second sample"), std::string::npos);
+    EXPECT_NE(rule.find("second sample proves nothing"), std::string::npos);
+}
+
+// Question 2's line is completed by each choice; the explanation gives the
+// contract the last word.
+TEST(MetrolAnswers, ContractGoverns) {
+    const TopicQuestion& q = question(2);
+    for (std::string_view label : q.choices)
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(label_text(label)[0]))) << label;
+    const std::string asked = prose(q.question_screen);
+    EXPECT_NE(asked.find("contract specifications and shop practice conflict,"), std::string::npos);
+    EXPECT_NE(std::string(q.choices[size_t(q.right_choice - 1)]).find("contract specifications"), std::string::npos);
+    EXPECT_NE(prose(q.explanation_screen).find("contract binds"), std::string::npos);
+}
+
+// Questions 4 and 5: the explanation describes the keyed test and none of
+// the others.
+TEST(MetrolAnswers, ExplanationsDescribeTheKeyedTest) {
+    const TopicQuestion& q4 = question(4);
+    const std::string e4 = prose(q4.explanation_screen);
+    EXPECT_NE(e4.find("film of water"), std::string::npos);
+    EXPECT_NE(std::string(q4.choices[size_t(q4.right_choice - 1)]).find("Water-Break"), std::string::npos);
+    for (const char* other : {"copper", "salt", "penetrant"}) EXPECT_EQ(e4.find(other), std::string::npos) << other;
+    for (const char* soil : {"oils", "greases", "waxes"})
+        EXPECT_NE(prose(q4.question_screen).find(soil), std::string::npos) << soil;
+
+    const TopicQuestion& q5 = question(5);
+    const std::string e5 = prose(q5.explanation_screen);
+    EXPECT_NE(e5.find("constant stress (load) at a constant temperature"), std::string::npos);
+    EXPECT_NE(e5.find("strain against time"), std::string::npos);
+    // The one other choice the explanation names, held at constant strain,
+    // is another test.
+    EXPECT_NE(e5.find("constant strain measures stress relaxation"), std::string::npos);
+    EXPECT_EQ(std::string(q5.choices[2]), "3. constant strain at a constant temperature");
+}
+
+// Question 7: the question names precision before accuracy; the keyed
+// label answers in that order, as the explanation's two definitions do.
+TEST(MetrolAnswers, PrecisionThenAccuracy) {
+    const TopicQuestion& q = question(7);
+    const std::string asked = prose(q.question_screen);
+    const size_t precision = asked.find("precision"), accuracy = asked.find("accuracy");
+    ASSERT_NE(precision, std::string::npos);
+    ASSERT_NE(accuracy, std::string::npos);
+    EXPECT_LT(precision, accuracy);
+    const std::string keyed(label_text(q.choices[size_t(q.right_choice - 1)]));
+    EXPECT_EQ(keyed.find("consist"), 0u);
+    EXPECT_NE(keyed.find("& correct"), std::string::npos);
+    const Screen& e = q.explanation_screen;
+    EXPECT_NE(lower(text_row(e, 5)).find("precision is how consistent"), std::string::npos);
+    EXPECT_NE(lower(text_row(e, 5)).find("accuracy how correct"), std::string::npos);
+    EXPECT_NE(text_row(e, 7).find("repeated readings"), std::string::npos);
+    EXPECT_NE(text_row(e, 9).find("true value"), std::string::npos);
+    // Only the keyed label puts consistency first and correctness second.
+    for (size_t i = 0; i < q.choices.size(); ++i) {
+        const std::string text(label_text(q.choices[i]));
+        const bool in_order = text.find("consist") == 0 && text.find("& correct") != std::string::npos;
+        EXPECT_EQ(in_order, int(i) + 1 == q.right_choice) << text;
+    }
+}
+
+// ---- the questions at work ---------------------------------------------------------
+
+enum class Shows { Question, Explanation, CorrectBox, Other };
+
+// Whether the snapshot shows `screen` exactly, character and colour, in
+// every cell outside `hidden`.
+bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
+    const std::vector<std::string> chars = screen_rows(screen);
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
+            if (s.char_at(column, row) != uint8_t(chars[size_t(row - 1)][size_t(column - 1)])) return false;
+            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
+        }
+    }
+    return true;
+}
+
+constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
+
+// The correct box as every topic program shows it: frame 27-53 x 9-14,
+// four lines white on red, the first and third blank, and its shadow.
+bool correct_box_shown(const Snapshot& s) {
+    if (s.char_at(27, 9) != 201 || s.char_at(53, 9) != 187 || s.char_at(27, 14) != 200 || s.char_at(53, 14) != 188)
+        return false;
+    const std::string lines[4] = {std::string(23, ' '), "   That is Correct !   ", std::string(23, ' '),
+                                  "Press Enter to Continue"};
+    for (int i = 0; i < 4; ++i) {
+        if (s.text(10 + i, 28, 52) != " " + lines[i] + " ") return false;
+        for (int column = 28; column <= 52; ++column)
+            if (s.attr_at(column, 10 + i) != WHITE_ON_RED) return false;
+    }
+    for (int row = 10; row <= 15; ++row)
+        if ((s.attr_at(54, row) >> 4) != 0) return false;
+    for (int column = 28; column <= 54; ++column)
+        if ((s.attr_at(column, 15) >> 4) != 0) return false;
+    return true;
+}
+
+Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
+    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
+    return Shows::Other;
+}
+
+Shows what(const Snapshot& s, const TopicQuestion& q) {
+    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
+    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
+    return Shows::Other;
+}
+
+// The menu as drawn at its centred place: frame corners, every label, and
+// the one item on the bar (-1 when the menu is not as it should be).
+int highlighted(const Snapshot& s, const TopicQuestion& q) {
+    const TopicQuestion p = placed(q);
+    const int right = p.menu_x + int(widest_label(q)) + 3;
+    const int bottom = p.menu_y + item_count(q) + 1;
+    if (s.char_at(p.menu_x, p.menu_y) != 201 || s.char_at(right, p.menu_y) != 187 ||
+        s.char_at(p.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
+        return -1;
+    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
+    labels.push_back(q.question_item_label);
+    labels.push_back(q.assist_item_label);
+    int bar = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int row = p.menu_y + int(i) + 1;
+        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
+        if (s.attr_at(p.menu_x + 2, row) == BAR) {
+            if (bar != 0) return -1;
+            bar = int(i) + 1;
+        }
+    }
+    return bar;
+}
+
+int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms = 0, uint64_t to_ms = UINT64_MAX) {
+    int n = 0;
+    const auto& tones = script_tones();
+    for (size_t i = 0; i + 1 < tones.size(); ++i)
+        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
+            tones[i + 1].hz == second_hz)
+            ++n;
+    return n;
+}
+int rises(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(100, 200, from, to); }
+int falls(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(6000, 5900, from, to); }
+int chimes(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(1000, 2000, from, to); }
+
+size_t move_bar(int from, int to) {
+    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
+    for (int i = from; i > to; --i) script_extended(SCAN_UP);
+    return size_t(std::abs(to - from));
+}
+
+// One question between start-up and exit; when the script runs out the
+// program is left inside a menu, and its saved screens are released here.
+int run_one_question(const TopicQuestion& q) {
+    const int code = run_program([&q] {
+        popwin_init();
+        draw_question_screen(q);
+        ask_question(q);
+        close_down();
+    });
+    if (code == -1) discard_saved_screens();
+    return code;
+}
+
+// Enter on every item of every question: what it draws and with which
+// sound, and whether the question ends (Enter on the correct box).
+TEST(MetrolQuestions, DispatchOfEveryItem) {
+    // Q: the question screen again, E: the explanation, C: the correct box.
+    struct Row {
+        int number;
+        std::string_view items;
+    };
+    const Row rows[] = {
+        {1, "CEEEQE"}, {2, "EEEECQE"}, {3, "EECEQE"}, {4, "EEECQE"},
+        {5, "EEECQE"}, {6, "EEECQE"},  {7, "EECEQE"},
+    };
+    for (const Row& row : rows) {
+        const TopicQuestion& q = question(row.number);
+        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
+        for (int item = 1; item <= item_count(q); ++item) {
+            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
+            const char expected = row.items[size_t(item - 1)];
+            script_reset();
+            const size_t enter_at = move_bar(1, item);
+            script_key(KEY_ENTER);
+            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
+            const int code = run_one_question(q);
+            const auto& snaps = script_snapshots();
+            ASSERT_GT(snaps.size(), enter_at + 1);
+            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
+            const Snapshot& after = snaps[enter_at + 1];
+            if (expected == 'C') {
+                EXPECT_EQ(what(after, q), Shows::CorrectBox);
+                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
+                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
+                EXPECT_EQ(chimes(), 1);
+                EXPECT_EQ(falls(), 0);
+            } else {
+                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
+                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
+                EXPECT_EQ(code, -1) << "the question goes on";
+                EXPECT_EQ(chimes(), 0);
+                EXPECT_EQ(falls(), expected == 'E' ? 2 : 0);
+                EXPECT_EQ(rises(), expected == 'E' ? 1 : 3);
+            }
+        }
+    }
+}
+
+// The whole program, each question the long way round: a wrong choice, Esc,
+// Assist, the right choice over the explanation, a key other than Enter on
+// the correct box, the question item, the right choice again, and Enter.
+TEST(MetrolProgram, EveryQuestionTheLongWay) {
+    struct Check {
+        size_t snapshot;
+        int number;
+        Shows shows;
+        int bar;  // for a menu; for the correct box, what stands under it
+    };
+    std::vector<Check> checks;
+    script_reset();
+    size_t at = 0;
+    script_key('x');  // closes the introductory box
+    ++at;
+    for (const TopicQuestion& q : metrol_bank().questions) {
+        const int n = q.number;
+        const int wrong = q.right_choice == 1 ? 2 : 1;
+        checks.push_back({at, n, Shows::Question, 1});
+        at += move_bar(1, wrong);
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, wrong});
+        script_key(KEY_ESCAPE);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, wrong});
+        at += move_bar(wrong, assist_item(q));
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, assist_item(q)});
+        at += move_bar(assist_item(q), q.right_choice);
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Explanation)});
+        script_key(' ');
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, q.right_choice});
+        at += move_bar(q.right_choice, question_item(q));
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Question, question_item(q)});
+        at += move_bar(question_item(q), q.right_choice);
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
+        script_key(KEY_ENTER);
+        ++at;
+    }
+    ASSERT_EQ(run_program([] { run_topic_module(metrol_bank()); }), 0);
+    EXPECT_EQ(script_pending_items(), 0u);
+
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), at);
+    // The introductory box: columns 29-50, rows 8-15, white on red, over the
+    // title frame.
+    EXPECT_EQ(snaps[0].text(13, 31, 48), "Metrology and Test");
+    EXPECT_EQ(snaps[0].text(14, 31, 48), "      Module      ");
+    EXPECT_EQ(snaps[0].char_at(29, 8), 201);
+    EXPECT_EQ(snaps[0].char_at(50, 8), 187);
+    EXPECT_EQ(snaps[0].char_at(29, 15), 200);
+    EXPECT_EQ(snaps[0].char_at(50, 15), 188);
+    EXPECT_EQ(snaps[0].attr_at(31, 13), WHITE_ON_RED);
+    EXPECT_EQ(snaps[0].char_at(2, 1), 201) << "the title frame around it";
+    for (const Check& c : checks) {
+        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
+        const TopicQuestion& q = question(c.number);
+        const Snapshot& s = snaps[c.snapshot];
+        if (c.shows == Shows::CorrectBox) {
+            EXPECT_TRUE(correct_box_shown(s));
+            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
+        } else {
+            EXPECT_EQ(what(s, q), c.shows);
+            EXPECT_EQ(highlighted(s, q), c.bar);
+        }
+    }
+    // Per question: two explanations, two question screens, two correct boxes.
+    EXPECT_EQ(falls(), 14);
+    EXPECT_EQ(rises(), 14);
+    EXPECT_EQ(chimes(), 14);
+    // The last Enter ends the program at once: cleared white on black.
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(row_text(row), std::string(80, ' ')) << row;
+        for (int column = 1; column <= 80; ++column) ASSERT_EQ(cell_attr(column, row), 0x0F) << column << ", " << row;
+    }
+}
+
+// Question 2's seven-item menu reaches row 21 with its shadow on row 22;
+// question 3's, the narrowest, spans columns 33-47; the rest end on row 20.
+TEST(MetrolQuestions, MenuPlacesOnTheScreen) {
+    struct Row {
+        int number;
+        CellRect frame;
+    };
+    const Row rows[] = {
+        {1, {29, 13, 50, 20}}, {2, {18, 13, 62, 21}}, {3, {33, 13, 47, 20}}, {4, {22, 13, 57, 20}},
+        {5, {16, 13, 63, 20}}, {6, {31, 13, 49, 20}}, {7, {17, 13, 62, 20}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        script_reset();
+        EXPECT_EQ(run_one_question(q), -1);
+        ASSERT_EQ(script_snapshots().size(), 1u);
+        const Snapshot& s = script_snapshots()[0];
+        const CellRect& f = row.frame;
+        EXPECT_EQ(s.char_at(f.left, f.top), 201);
+        EXPECT_EQ(s.char_at(f.right, f.top), 187);
+        EXPECT_EQ(s.char_at(f.left, f.bottom), 200);
+        EXPECT_EQ(s.char_at(f.right, f.bottom), 188);
+        EXPECT_EQ(s.attr_at(f.left - 1, f.top), GREY_ON_BLUE);
+        EXPECT_EQ(s.attr_at(f.right + 2, f.top + 1), GREY_ON_BLUE);
+        for (int r = f.top + 1; r <= f.bottom + 1; ++r) EXPECT_EQ(s.attr_at(f.right + 1, r) >> 4, 0) << r;
+        for (int c = f.left + 1; c <= f.right + 1; ++c) EXPECT_EQ(s.attr_at(c, f.bottom + 1) >> 4, 0) << c;
+        EXPECT_EQ(s.attr_at(f.left, f.bottom + 1), GREY_ON_BLUE) << "the shadow starts one column right";
+        for (int c = 1; c <= 80; ++c) EXPECT_EQ(s.attr_at(c, f.bottom + 2), GREY_ON_BLUE) << c;
+        EXPECT_EQ(highlighted(s, q), 1);
+        EXPECT_EQ(what(s, q), Shows::Question);
+    }
+}
+
+// Question 4's explanation stands one column left of its question screen:
+// its right side in column 78 on every row, column 79 blank, as shown.
+TEST(MetrolQuestions, QuestionFourExplanationFrameInColumn78) {
+    const TopicQuestion& q = question(4);
+    script_reset();
+    script_key(KEY_ENTER);  // item 1: wrong
+    EXPECT_EQ(run_one_question(q), -1);
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(snaps[0].char_at(79, 2), 187);
+    EXPECT_EQ(snaps[0].char_at(79, 24), 188);
+    const Snapshot& e = snaps[1];
+    EXPECT_EQ(what(e, q), Shows::Explanation);
+    EXPECT_EQ(e.char_at(78, 2), 187);
+    EXPECT_EQ(e.char_at(78, 24), 188);
+    for (int row = 3; row <= 23; ++row) {
+        EXPECT_EQ(e.char_at(78, row), 186) << row;
+        EXPECT_EQ(e.char_at(79, row), ' ') << row;
+    }
+    EXPECT_EQ(e.text(3, 5, 76), std::string(HEADER));
+}
+
+// A left click on the right choice takes it like Enter; a left click on the
+// correct box does not confirm: the menu opens again on the right choice.
+TEST(MetrolQuestions, ClicksTakeItemsButDoNotConfirm) {
+    const TopicQuestion& q = question(1);  // right choice 1, under the bar at once
+    script_reset();
+    script_click_left();  // takes item 1; its release comes at the box
+    script_click_left();  // closes the box without confirming
+    script_key(KEY_ENTER);
+    script_key(KEY_ENTER);
+    EXPECT_EQ(run_one_question(q), 0);
+    const auto& snaps = script_snapshots();
+    ASSERT_GE(snaps.size(), 4u);
+    bool box_seen = false, menu_after_box = false;
+    for (size_t i = 1; i < snaps.size(); ++i) {
+        if (correct_box_shown(snaps[i])) box_seen = true;
+        if (box_seen && !correct_box_shown(snaps[i]) && highlighted(snaps[i], q) == 1) menu_after_box = true;
+    }
+    EXPECT_TRUE(box_seen);
+    EXPECT_TRUE(menu_after_box) << "the click on the box brought the menu back";
+    EXPECT_EQ(chimes(), 2) << "the right choice taken twice";
+}
+
+// Esc, a letter and a function key in the menu bring the same menu back;
+// mouse motion over the correct box does not close it.
+TEST(MetrolQuestions, OtherKeysKeepTheQuestion) {
+    const TopicQuestion& q = question(2);
+    script_reset();
+    move_bar(1, 3);
+    script_key(KEY_ESCAPE);
+    script_key('q');
+    script_extended(59);  // F1
+    move_bar(3, 5);
+    script_key(KEY_ENTER);
+    script_mouse_move(0, 16);
+    script_key(KEY_ENTER);
+    EXPECT_EQ(run_one_question(q), 0);
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), 10u);
+    for (size_t i = 2; i <= 5; ++i) {
+        EXPECT_EQ(what(snaps[i], q), Shows::Question) << i;
+        EXPECT_EQ(highlighted(snaps[i], q), 3) << i;
+    }
+    EXPECT_TRUE(correct_box_shown(snaps[8]));
+    EXPECT_TRUE(correct_box_shown(snaps[9])) << "still open after the motion";
+    EXPECT_EQ(falls(), 0);
+}
+
+// Each question starts with its first item under the bar, whatever item the
+// one before was left on (question 2 is left on item 5).
+TEST(MetrolQuestions, EachQuestionStartsOnItemOne) {
+    script_reset();
+    script_key('x');
+    script_key(KEY_ENTER);  // question 1: item 1 is right
+    script_key(KEY_ENTER);
+    move_bar(1, 5);
+    script_key(KEY_ENTER);  // question 2: item 5 is right
+    script_key(KEY_ENTER);
+    EXPECT_EQ(run_program([] { run_topic_module(metrol_bank()); }), -1);
+    discard_saved_screens();
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), 10u);
+    EXPECT_EQ(highlighted(snaps[7], question(2)), 5);
+    EXPECT_TRUE(correct_box_shown(snaps[8]));
+    EXPECT_EQ(what(snaps[9], question(3)), Shows::Question);
+    EXPECT_EQ(highlighted(snaps[9], question(3)), 1);
+}
+
+}  // namespace
