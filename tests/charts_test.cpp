@@ -801,16 +801,17 @@ TEST(ChartsAnswers, Question7NaturalProcessLimits) {
     EXPECT_EQ(lower.back(), std::round(mean - 3 * s));
 }
 
-// The explanations of the questions without figures name the idea of the
-// keyed answer.
+// The explanations of the questions without a worked answer name the idea
+// the keyed answer rests on (in question 4, the rule that puts Machining's
+// point out).
 TEST(ChartsAnswers, ExplanationsCarryTheKeyedIdea) {
     struct Row {
         int number;
         std::string_view phrase;
     };
-    const Row rows[] = {{3, "needs more parts"},      {3, "spread"},          {6, "averages of five"},
-                        {6, "single"},                {8, "assignable cause"}, {8, "prime use"},
-                        {9, "specifications"},        {9, "centres the job"}};
+    const Row rows[] = {{3, "needs more parts"}, {3, "spread"},         {4, "point below the LCL is out"},
+                        {6, "averages of five"}, {6, "single"},         {8, "assignable cause"},
+                        {8, "prime use"},        {9, "specifications"}, {9, "centres the job"}};
     for (const Row& row : rows) EXPECT_NE(row_holding(question(row.number).explanation_screen, row.phrase), 0)
         << row.number << ": " << row.phrase;
 }

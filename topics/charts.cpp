@@ -209,7 +209,8 @@ TopicQuestion question_3() {
 //   Assembly  .05: +/- .0654 -> 0 to .115; week 3 at .13 is above
 //   Machining .10: +/- .0900 -> .010 to .190; week 4 at .00 is below
 //   Painting  .02: +/- .0420 -> 0 to .062; week 4 at .07 is above
-// Every department has a point out: all of these.
+// Every department has a point out (Machining's below its LCL counts too):
+// all of these.
 TopicQuestion question_4() {
     //   1         2         3         4         5         6         7         8
     // 8901234567890123456789012345678901234567890123456789012345678901234567890
@@ -246,10 +247,10 @@ TopicQuestion question_4() {
         hint:
         This is a lengthy problem: three sets
         of limits and eighteen points to check.
-        On the exam, skip it at first, answer
-        the simpler questions, and come back to
-        it with the time that is left. A limit
-        below zero is taken as zero.
+        A limit below zero is taken as zero,
+        and a point below the LCL is out too.
+        On the exam, skip it at first and come
+        back to it after the simpler questions.
 )")});
 
     return {
@@ -331,8 +332,8 @@ TopicQuestion question_6() {
         {double_frame(2, 2, 79, 24),
          header(4, "6. You have chosen an incorrect answer. Review the following and try again."),
          pieces_from_picture(5, R"(
-   An X-bar chart's limits are set for averages of five, which vary less than
-   single pieces (by \/5): one reading cannot be judged against those limits.
+   An X-bar chart's limits are set for averages of five, whose sigma is only
+   sigma / \/5: a single reading cannot be judged against those limits.
 
    See Dorek & Palto, "Quality Planning & Analysis", page 389
 )")});
