@@ -220,8 +220,8 @@ FlashCard card_7() {
 // 60 for the letters H to M. 30 is J by s, 50 is L, 60 is M by range.
 FlashCard card_8() {
     const Screen q = pieces_from_picture(3, R"(
-    8.  MIL-STD-414 gives a lot the sample size code letter K. What sample
-        does it call for under the range method, variability unknown?
+    8.  MIL-STD-414 gives a lot the sample size code letter K. How large a
+        sample does the range method call for, variability unknown?
 
         1. 30
 

@@ -50,7 +50,7 @@ TopicQuestion question_1() {
 )")});
 
     Screen explanation = joined({double_frame(3, 2, 79, 24), header(), pieces_from_picture(5, R"(
-    Choices 1 to 4 each test a good base, and a sound base meets all four.
+    A sound base must pass all four tests named in choices 1 to 4.
 )")});
 
     return {
@@ -322,7 +322,7 @@ TopicQuestion question_7() {
 
     Screen explanation = joined({double_frame(3, 2, 78, 24), header(), pieces_from_picture(5, R"(
     Market-based standards are set from what other firms spend on quality.
-    Historical ones come from past spending, engineered ones from studies.
+    Historical ones rest on past spending, engineered ones on work studies.
 )")});
 
     return {
