@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+#include "topics/qaudit.h"
+
+int main() {
+    con_start();
+    run_topic_module(qaudit_bank());
+}
