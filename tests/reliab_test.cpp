@@ -1,0 +1,958 @@
+// The reliab bank: its menus, screens, drawings and keyed answers, and the
+// whole program on the scripted backend.
+#include "topics/reliab.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/scripted.h"
+#include "popwin/popwin.h"
+#include "tests/topic_bank_checks.h"
+
+namespace {
+
+constexpr uint8_t GREY_ON_BLUE = 0x17;
+constexpr uint8_t BAR = 0x70;
+constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
+
+const TopicQuestion& question(int number) { return reliab_bank().questions.at(size_t(number - 1)); }
+
+size_t widest_label(const TopicQuestion& q) {
+    size_t w = q.question_item_label.size();
+    for (std::string_view label : q.choices) w = std::max(w, label.size());
+    w = std::max(w, q.assist_item_label.size());
+    return std::max(w, q.exit_item_label.size());
+}
+
+// The question with a centred menu column resolved as the menu places it
+// (38 - w/2), so that the shared checks can measure it.
+TopicQuestion placed(const TopicQuestion& q) {
+    TopicQuestion p = q;
+    if (p.menu_x < 0) p.menu_x = int16_t(38 - int(widest_label(q)) / 2);
+    return p;
+}
+
+// Frame and shadow of the menu.
+CellRect menu_area(const TopicQuestion& q) {
+    const TopicQuestion p = placed(q);
+    return {p.menu_x, p.menu_y, p.menu_x + int(widest_label(q)) + 4, p.menu_y + item_count(q) + 2};
+}
+
+bool is_frame_char(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
+}
+
+// The first and last column (1-based) of row `row` holding something other
+// than a blank or a double-frame character; {0, 0} when there is none.
+std::pair<int, int> text_span(const Screen& screen, int row) {
+    const std::string line = screen_rows(screen)[size_t(row - 1)];
+    int first = 0, last = 0;
+    for (size_t c = 0; c < line.size(); ++c) {
+        if (line[c] == ' ' || is_frame_char(line[c])) continue;
+        if (first == 0) first = int(c) + 1;
+        last = int(c) + 1;
+    }
+    return {first, last};
+}
+
+// The rows holding text (frames aside).
+std::vector<int> text_rows(const Screen& screen) {
+    std::vector<int> rows;
+    for (int row = 1; row <= 25; ++row)
+        if (text_span(screen, row).first != 0) rows.push_back(row);
+    return rows;
+}
+
+std::string text_at(const Screen& screen, int column, int row, size_t length) {
+    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
+}
+
+std::string rounded(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// ---- the bank's data -----------------------------------------------------------
+
+TEST(ReliabBank, FiveQuestionsInOrder) {
+    const TopicModule& bank = reliab_bank();
+    EXPECT_EQ(bank.title, "Reliability");
+    ASSERT_EQ(bank.questions.size(), 5u);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const TopicQuestion& q = question(n);
+        EXPECT_EQ(q.number, n);
+        EXPECT_EQ(q.choice_count, 4);
+        ASSERT_EQ(q.choices.size(), 4u);
+        EXPECT_EQ(item_count(q), 6);
+        EXPECT_EQ(q.question_item_label, "Question #" + std::to_string(n));
+        EXPECT_EQ(q.assist_item_label, "Assist");
+        EXPECT_TRUE(q.exit_item_label.empty());
+        EXPECT_EQ(q.menu_y, 15);
+        // Question 4's explanation alone rises.
+        EXPECT_EQ(q.explanation_sound, n == 4 ? &sound_rise : &sound_fall);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(q.choices[i].substr(0, 3), std::to_string(i + 1) + ". ");
+    }
+}
+
+// Where each menu stands, its right choice, and the frame the widest label
+// gives it.
+TEST(ReliabBank, Menus) {
+    struct Row {
+        int number, x, right;
+        std::string_view right_label;
+        CellRect rect;
+    };
+    const Row rows[] = {
+        {1, 1, 3, "3. determine if requirements can be met with sub-assys at worst tolerances", {1, 15, 78, 22}},
+        {2, 45, 1, "1. Lambda3 = .0018750", {45, 15, 69, 22}},
+        {3, 45, 4, "4. 83%", {45, 15, 59, 22}},
+        {4, BOX_CENTERED, 2, "2. .0689", {28, 15, 51, 22}},
+        {5, BOX_CENTERED, 2, "2. product failures and operating time.", {19, 15, 61, 22}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        EXPECT_EQ(q.menu_x, row.x);
+        EXPECT_EQ(q.right_choice, row.right);
+        EXPECT_EQ(q.choices.at(size_t(row.right - 1)), row.right_label);
+        EXPECT_TRUE(menu_has_rect(placed(q), row.rect));
+    }
+}
+
+// Which label sets each menu's width: question 1's right choice (74, the
+// three wrong ones ending in a blank), question 3's question item, a wrong
+// choice exactly as wide as question 4's menu, question 5's right choice.
+TEST(ReliabBank, WidestLabels) {
+    const TopicQuestion& q1 = question(1);
+    EXPECT_EQ(q1.choices[2].size(), 74u);
+    EXPECT_EQ(widest_label(q1), 74u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(std::string(q1.choices[i]));
+        EXPECT_EQ(q1.choices[i].back() == ' ', i != 2);
+        EXPECT_NE(q1.choices[i][q1.choices[i].size() - (i != 2 ? 2 : 1)], ' ');
+    }
+    for (int n = 2; n <= 5; ++n)
+        for (std::string_view label : question(n).choices) EXPECT_NE(label.back(), ' ') << label;
+
+    for (std::string_view label : question(2).choices) EXPECT_EQ(label.size(), 21u) << label;
+
+    const TopicQuestion& q3 = question(3);
+    EXPECT_EQ(widest_label(q3), q3.question_item_label.size());
+    for (std::string_view label : q3.choices) EXPECT_LT(label.size(), q3.question_item_label.size()) << label;
+
+    const TopicQuestion& q4 = question(4);
+    size_t widest_wrong = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (int(i) + 1 != q4.right_choice) widest_wrong = std::max(widest_wrong, q4.choices[i].size());
+    EXPECT_EQ(widest_wrong, 20u);
+    EXPECT_EQ(widest_label(q4), 20u);
+    EXPECT_LT(q4.choices[1].size(), 20u);
+
+    const TopicQuestion& q5 = question(5);
+    EXPECT_EQ(widest_label(q5), q5.choices[1].size());
+    EXPECT_EQ(widest_label(q5), 39u);
+}
+
+// Frames at their corners, every piece inside its frame and short of
+// column 80, no piece over another, all light grey on blue, and no text
+// under a menu or its shadow.
+TEST(ReliabBank, ScreensFramesAndColours) {
+    struct Row {
+        int number;
+        CellRect question_frame, explanation_frame;
+    };
+    const Row rows[] = {
+        {1, {3, 2, 79, 24}, {4, 2, 78, 24}}, {2, {3, 2, 79, 24}, {3, 2, 79, 24}}, {3, {3, 2, 79, 24}, {3, 2, 79, 24}},
+        {4, {3, 2, 79, 24}, {3, 2, 79, 24}}, {5, {3, 2, 79, 24}, {3, 2, 79, 24}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
+            EXPECT_TRUE(pieces_short_of_column_80(*screen));
+            EXPECT_TRUE(no_overlapping_pieces(*screen));
+            EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
+            for (const ScreenText& p : *screen) {
+                EXPECT_EQ(p.text_color, 7) << p.text;
+                EXPECT_EQ(p.background_color, 1) << p.text;
+            }
+        }
+        // Single-line corners only in question 4's fault tree.
+        int corners = 0;
+        for (const Screen* screen : {&q.question_screen, &q.explanation_screen})
+            for (const std::string& line : screen_rows(*screen))
+                corners += int(std::count(line.begin(), line.end(), char(218)));
+        EXPECT_EQ(corners, row.number == 4 ? 4 : 0);
+    }
+}
+
+// The header on row 3, alone on its row, from column 5 (6 in question 1).
+TEST(ReliabBank, ExplanationHeaders) {
+    for (const TopicQuestion& q : reliab_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        const int column = q.number == 1 ? 6 : 5;
+        EXPECT_EQ(text_at(q.explanation_screen, column, 3, HEADER.size()), HEADER);
+        EXPECT_EQ(text_span(q.explanation_screen, 3), std::make_pair(column, column + int(HEADER.size()) - 1));
+        EXPECT_EQ(text_rows(q.explanation_screen).front(), 3);
+    }
+}
+
+// The question text: led by "n. " at its column on its first row, later
+// lines from the continuation column; then the rows of each drawing.
+TEST(ReliabBank, QuestionTextRows) {
+    struct Row {
+        int number, number_column, continuation_column;
+        std::vector<int> rows;           // every row holding text
+        std::vector<int> question_rows;  // the rows of the question's words
+    };
+    const Row rows[] = {
+        {1, 5, 8, {3, 4}, {3, 4}},
+        {2, 5, 8, {3, 4, 5, 6, 8, 9, 11, 12}, {3, 4, 5, 6, 11, 12}},
+        {3, 6, 9, {3, 4, 5}, {3, 4, 5}},
+        {4, 6, 0, {3, 4, 5, 6, 7, 8, 9, 10}, {3}},
+        {5, 6, 0, {3}, {3}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const TopicQuestion& q = question(row.number);
+        EXPECT_EQ(text_rows(q.question_screen), row.rows);
+        EXPECT_EQ(text_at(q.question_screen, row.number_column, 3, 3), std::to_string(row.number) + ". ");
+        EXPECT_EQ(text_span(q.question_screen, 3).first, row.number_column);
+        for (size_t i = 1; i < row.question_rows.size(); ++i)
+            EXPECT_EQ(text_span(q.question_screen, row.question_rows[i]).first, row.continuation_column)
+                << "row " << row.question_rows[i];
+    }
+}
+
+// Question 2's weights: four entries of 11 characters, units 1 and 2 at
+// column 16 and units 3 and 4 at column 40, on rows 8 and 9.
+TEST(ReliabBank, WeightsTable) {
+    const Screen& screen = question(2).question_screen;
+    struct Entry {
+        int unit, column, row;
+    };
+    for (const Entry& e : {Entry{1, 16, 8}, Entry{2, 16, 9}, Entry{3, 40, 8}, Entry{4, 40, 9}}) {
+        SCOPED_TRACE(e.unit);
+        const std::string entry = text_at(screen, e.column, e.row, 11);
+        EXPECT_EQ(entry.substr(0, 5), "W" + std::to_string(e.unit) + " = ");
+        const std::string value = entry.substr(5);
+        ASSERT_EQ(value.size(), 6u);
+        EXPECT_EQ(value[1], '.');
+        EXPECT_EQ(value.find_first_not_of("0123456789."), std::string::npos) << value;
+        EXPECT_EQ(text_at(screen, e.column - 1, e.row, 1), " ");
+        EXPECT_EQ(text_at(screen, e.column + 11, e.row, 1), " ");
+    }
+    EXPECT_EQ(text_span(screen, 8), std::make_pair(16, 50));
+    EXPECT_EQ(text_span(screen, 9), std::make_pair(16, 50));
+}
+
+// The fault tree of question 4, cell by cell.
+TEST(ReliabBank, FaultTree) {
+    const std::vector<std::string> rows = screen_rows(question(4).question_screen);
+    auto at = [&](int column, int row) {
+        return static_cast<unsigned char>(rows[size_t(row - 1)][size_t(column - 1)]);
+    };
+    auto run = [&](int column, int row, size_t length) {
+        return rows[size_t(row - 1)].substr(size_t(column - 1), length);
+    };
+
+    // The top event.
+    EXPECT_EQ(run(38, 4, 5), cp437("┌───┐"));
+    EXPECT_EQ(run(38, 5, 5), cp437("│ H │"));
+    EXPECT_EQ(run(38, 6, 5), cp437("└─+─┘"));
+    EXPECT_EQ(at(40, 5), 'H');
+    // The connector.
+    EXPECT_EQ(run(20, 7, 39), "+" + std::string(19, '-') + "|" + std::string(17, '-') + "+");
+    EXPECT_EQ(text_span(question(4).question_screen, 7), std::make_pair(20, 58));
+    // The junctions in column 40, the connector's ends over the outer marks.
+    for (int row : {6, 7, 8}) EXPECT_TRUE(at(40, row) == '+' || at(40, row) == '|') << row;
+    EXPECT_EQ(at(20, 8), '|');
+    EXPECT_EQ(at(58, 8), '|');
+
+    struct Box {
+        int left, mark;
+        char letter;
+    };
+    for (const Box& b : {Box{15, 20, 'A'}, Box{34, 40, 'B'}, Box{52, 58, 'C'}}) {
+        SCOPED_TRACE(b.letter);
+        std::string top = std::string(1, char(218)) + std::string(10, char(196)) + char(191);
+        top[size_t(b.mark - b.left)] = '|';
+        EXPECT_EQ(run(b.left, 8, 12), top);
+        EXPECT_EQ(at(b.left, 9), 179);
+        EXPECT_EQ(at(b.left + 11, 9), 179);
+        EXPECT_EQ(run(b.left + 1, 9, 10), std::string("P(") + b.letter + ") = " + run(b.left + 8, 9, 3));
+        EXPECT_FALSE(std::isnan(number_after(question(4).question_screen, std::string("P(") + b.letter + ") =")));
+        EXPECT_EQ(run(b.left, 10, 12), std::string(1, char(192)) + std::string(10, char(196)) + char(217));
+    }
+    // Nothing else on the tree's rows.
+    EXPECT_EQ(text_span(question(4).question_screen, 4), std::make_pair(38, 42));
+    for (int row = 8; row <= 10; ++row) EXPECT_EQ(text_span(question(4).question_screen, row), std::make_pair(15, 63));
+}
+
+// A fraction's bar is a run of three or more minus signs; above and below
+// it stand its numerator and denominator, within the bar and centred on it
+// (a blank more on the right where the two sides differ), and those rows
+// hold nothing else.
+struct Fraction {
+    int row, left, right;  // the bar
+    std::string numerator, denominator;
+};
+
+std::vector<Fraction> fractions(const Screen& screen) {
+    const std::vector<std::string> rows = screen_rows(screen);
+    std::vector<Fraction> found;
+    for (int row = 2; row <= 24; ++row) {
+        const std::string& line = rows[size_t(row - 1)];
+        for (size_t c = 0; c < line.size();) {
+            size_t end = c;
+            while (end < line.size() && line[end] == '-') ++end;
+            if (end - c >= 3) {
+                auto part = [&](int r) {
+                    std::string s = rows[size_t(r - 1)].substr(c, end - c);
+                    return s;
+                };
+                found.push_back({row, int(c) + 1, int(end), part(row - 1), part(row + 1)});
+            }
+            c = end == c ? c + 1 : end;
+        }
+    }
+    return found;
+}
+
+::testing::AssertionResult centred(const std::string& over_bar) {
+    const size_t first = over_bar.find_first_not_of(' ');
+    if (first == std::string::npos) return ::testing::AssertionFailure() << "nothing over or under the bar";
+    const size_t last = over_bar.find_last_not_of(' ');
+    const size_t left = first, right = over_bar.size() - 1 - last;
+    if (right != left && right != left + 1)
+        return ::testing::AssertionFailure() << "\"" << over_bar << "\" is not centred";
+    return ::testing::AssertionSuccess();
+}
+
+// Every cell of a numerator's or denominator's row that holds something
+// lies over or under one of the bars.
+::testing::AssertionResult rows_hold_only_fractions(const Screen& screen, const std::vector<Fraction>& all) {
+    const std::vector<std::string> rows = screen_rows(screen);
+    for (const Fraction& f : all) {
+        for (int r : {f.row - 1, f.row + 1}) {
+            const std::string& line = rows[size_t(r - 1)];
+            for (size_t c = 0; c < line.size(); ++c) {
+                if (line[c] == ' ' || is_frame_char(line[c])) continue;
+                bool covered = false;
+                for (const Fraction& g : all)
+                    covered = covered || (g.row == f.row && int(c) + 1 >= g.left && int(c) + 1 <= g.right);
+                if (!covered)
+                    return ::testing::AssertionFailure() << "row " << r << ", column " << c + 1 << ": \"" << line
+                                                         << "\" holds more than the fraction of row " << f.row;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ReliabBank, DrawnFractions) {
+    struct Row {
+        int number;
+        std::vector<int> bar_rows;  // one entry per bar
+    };
+    const Row rows[] = {
+        {1, {}}, {2, {8, 8, 12, 12, 18, 22}}, {3, {12, 12}}, {4, {}}, {5, {7}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        const Screen& screen = question(row.number).explanation_screen;
+        const std::vector<Fraction> all = fractions(screen);
+        std::vector<int> bar_rows;
+        for (const Fraction& f : all) {
+            SCOPED_TRACE("bar on row " + std::to_string(f.row) + " from column " + std::to_string(f.left));
+            bar_rows.push_back(f.row);
+            EXPECT_TRUE(centred(f.numerator));
+            EXPECT_TRUE(centred(f.denominator));
+            // Nothing of the numerator or denominator runs past the bar.
+            for (int r : {f.row - 1, f.row + 1}) {
+                const std::string line = screen_rows(screen)[size_t(r - 1)];
+                EXPECT_EQ(line[size_t(f.left - 2)], ' ');
+                EXPECT_EQ(line[size_t(f.right)], ' ');
+            }
+        }
+        EXPECT_EQ(bar_rows, row.bar_rows);
+        EXPECT_TRUE(rows_hold_only_fractions(screen, all));
+        // The question screens draw no fraction (question 4's connector is
+        // a run of minus signs of its own).
+        if (row.number != 4) {
+            EXPECT_TRUE(fractions(question(row.number).question_screen).empty());
+        }
+    }
+    // Question 5's bar in columns 34-45, the name from column 5 on its row.
+    const std::vector<Fraction> five = fractions(question(5).explanation_screen);
+    ASSERT_EQ(five.size(), 1u);
+    EXPECT_EQ(five[0].left, 34);
+    EXPECT_EQ(five[0].right, 45);
+    EXPECT_EQ(text_span(question(5).explanation_screen, 7), std::make_pair(5, 45));
+    EXPECT_EQ(text_rows(question(5).explanation_screen), (std::vector<int>{3, 6, 7, 8}));
+}
+
+// The parts of each explanation where they stand.
+TEST(ReliabBank, ExplanationLayouts) {
+    // 1: two lines from column 6 below the header.
+    const Screen& e1 = question(1).explanation_screen;
+    EXPECT_EQ(text_rows(e1), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(text_span(e1, 5).first, 6);
+    EXPECT_EQ(text_span(e1, 6).first, 6);
+
+    // 2: from column 5; the product on rows 4-5 with its legend, the
+    // fractions, and rows 15-23 left of column 45.
+    const Screen& e2 = question(2).explanation_screen;
+    EXPECT_EQ(text_rows(e2), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 21, 22, 23}));
+    EXPECT_EQ(text_at(e2, 5, 5, 22), "Rs = R1 x R2 x R3 x R4");
+    EXPECT_EQ(text_at(e2, 52, 5, 6), "Where ");
+    EXPECT_EQ(text_span(e2, 5).second, 56);
+    EXPECT_EQ(text_span(e2, 6).first, 52);
+    EXPECT_EQ(text_at(e2, 52, 6, 5), "Ri = ");
+    for (int row = 15; row <= 23; ++row) EXPECT_LT(text_span(e2, row).second, 45) << row;
+    for (int row : {5, 8, 12, 15, 18, 22}) EXPECT_EQ(text_span(e2, row).first, 5) << row;
+    EXPECT_NE(screen_row(e2, 8).find("MTBF = ---"), std::string::npos);
+    EXPECT_NE(screen_row(e2, 9).find("Lambda1+Lambda2+Lambda3+Lambda4"), std::string::npos);
+    EXPECT_NE(screen_row(e2, 13).find("W1+W2+W3+W4"), std::string::npos);
+    EXPECT_NE(screen_row(e2, 22).find("Lambda3 = "), std::string::npos);
+
+    // 3: the formula on row 6 from column 5, its legend on rows 5-9 with the
+    // equals signs in column 32, the MTBF on rows 11-13, R on row 15.
+    const Screen& e3 = question(3).explanation_screen;
+    EXPECT_EQ(text_rows(e3), (std::vector<int>{3, 5, 6, 7, 8, 9, 11, 12, 13, 15}));
+    EXPECT_EQ(text_at(e3, 29, 5, 5), "Where");
+    EXPECT_EQ(text_at(e3, 5, 6, 8), "R(t) = e");
+    for (int row = 6; row <= 9; ++row) {
+        EXPECT_EQ(text_at(e3, 31, row, 3), " = ") << row;
+        EXPECT_NE(text_at(e3, 30, row, 1), " ") << row;
+        // Only the formula (on row 6) stands left of the legend.
+        EXPECT_EQ(text_span(e3, row).first, row == 6 ? 5 : 30) << row;
+    }
+    EXPECT_EQ(text_at(e3, 27, 6, 4), "R(t)");
+    for (std::string_view symbol : {"e", "t", "m"}) EXPECT_NE(row_holding(e3, std::string(symbol) + " = "), 0);
+    EXPECT_EQ(text_span(e3, 12).first, 5);
+    EXPECT_EQ(text_at(e3, 5, 15, 7), "R(450) ");
+    EXPECT_LT(text_span(e3, 15).second, 45);
+
+    // 4: the expansion on row 5 from column 5, the numbers on row 7 from 20.
+    const Screen& e4 = question(4).explanation_screen;
+    EXPECT_EQ(text_rows(e4), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(text_span(e4, 5).first, 5);
+    EXPECT_EQ(text_span(e4, 7).first, 20);
+}
+
+// ---- the keyed answers, from the numbers on the screens ------------------------------
+
+// The right choice's value is the computed answer to its printed decimals;
+// no wrong choice shows that value.
+void expect_keyed(const TopicQuestion& q, double computed) {
+    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
+    const double shown = label_value(right);
+    const double half_unit = 0.5 * std::pow(10.0, -label_decimals(right));
+    EXPECT_LE(std::fabs(computed - shown), half_unit + 1e-12) << right << " against " << computed;
+    for (size_t i = 0; i < q.choices.size(); ++i) {
+        if (int(i) + 1 == q.right_choice) continue;
+        const double wrong = label_value(q.choices[i]);
+        if (!std::isnan(wrong)) {
+            EXPECT_GT(std::fabs(wrong - shown), half_unit) << q.choices[i];
+        }
+    }
+}
+
+// The value after "=" in a label such as "1. Lambda3 = .0018750".
+double value_after_equals(std::string_view label) {
+    return numbers_on_row({piece(1, 1, label.substr(label.find('=')))}, 1).at(0);
+}
+
+TEST(ReliabAnswers, SeriesAllocationByWeights) {
+    const TopicQuestion& q = question(2);
+    const Screen& screen = q.question_screen;
+    const double mtbf = number_after(screen, "failures of");
+    std::vector<double> w;
+    for (int unit = 1; unit <= 4; ++unit) w.push_back(number_after(screen, "W" + std::to_string(unit) + " ="));
+    double sum = 0;
+    for (double v : w) sum += v;
+    const double system_rate = 1 / mtbf;
+    const double relative = w[2] / sum;
+    const double allocated = relative * system_rate;
+
+    // Every choice names unit 3's rate; the right one is the computed share.
+    for (std::string_view label : q.choices) EXPECT_EQ(label.substr(3, 10), "Lambda3 = ") << label;
+    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
+    EXPECT_EQ(rounded(value_after_equals(right), 7), rounded(allocated, 7));
+    // The wrong ones: the weight not scaled, equal shares, the MTBF shared
+    // out in place of the rate.
+    EXPECT_EQ(rounded(value_after_equals(q.choices[1]), 7), rounded(w[2] * system_rate, 7));
+    EXPECT_EQ(rounded(value_after_equals(q.choices[2]), 7), rounded(system_rate / 4, 7));
+    EXPECT_EQ(rounded(value_after_equals(q.choices[3]), 7), rounded(1 / (relative * mtbf), 7));
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_NE(rounded(value_after_equals(q.choices[i]), 7), rounded(allocated, 7)) << q.choices[i];
+    // The shares of all four units add up to the system rate.
+    double shares = 0;
+    for (double v : w) shares += v / sum * system_rate;
+    EXPECT_NEAR(shares, system_rate, 1e-15);
+
+    // The explanation works the same figures.
+    const Screen& e = q.explanation_screen;
+    EXPECT_EQ(numbers_on_row(e, 8).back(), system_rate);
+    const std::vector<double> listed = numbers_on_row(e, 13);  // W1+W2+W3+W4, then the weights
+    ASSERT_EQ(listed.size(), 8u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(listed[4 + i], w[i]) << i;
+    EXPECT_EQ(numbers_on_row(e, 12).back(), 1 / sum);
+    EXPECT_EQ(numbers_on_row(e, 21), std::vector<double>{w[2]});
+    EXPECT_EQ(numbers_on_row(e, 23), std::vector<double>{sum});
+    const std::vector<double> worked = numbers_on_row(e, 22);  // Lambda3 (the 3), the rate, the result
+    ASSERT_EQ(worked.size(), 3u);
+    EXPECT_EQ(worked[1], system_rate);
+    EXPECT_EQ(rounded(worked[2], 7), rounded(allocated, 7));
+    EXPECT_EQ(rounded(worked[2], 7), rounded(value_after_equals(right), 7));
+}
+
+TEST(ReliabAnswers, ExponentialReliabilityFromFieldRecords) {
+    const TopicQuestion& q = question(3);
+    const Screen& screen = q.question_screen;
+    const double units = number_after(screen, "show that");
+    const double hours = number_after(screen, "each ran");
+    const double failures = number_after(screen, "hours, with");
+    const double mission = number_after(screen, "one unit for");
+    const double mtbf = hours * units / failures;
+    const double reliability = std::exp(-mission / mtbf);
+    expect_keyed(q, 100 * reliability);
+    // The wrong choices: the units left out, a mission as long as the MTBF,
+    // the straight line 1 - t/m.
+    EXPECT_EQ(label_value(q.choices[0]), std::round(100 * std::exp(-mission / (hours / failures))));
+    EXPECT_EQ(label_value(q.choices[1]), std::round(100 * std::exp(-1.0)));
+    EXPECT_EQ(label_value(q.choices[2]), std::round(100 * (1 - mission / mtbf)));
+
+    const Screen& e = q.explanation_screen;
+    EXPECT_EQ(numbers_on_row(e, 11), (std::vector<double>{hours, units}));
+    EXPECT_EQ(numbers_on_row(e, 13), std::vector<double>{failures});
+    EXPECT_EQ(numbers_on_row(e, 12).back(), mtbf);
+    const std::vector<double> r = numbers_on_row(e, 15);  // R(450) = e^(-450/2,400) = .829 = 83%
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0], mission);
+    EXPECT_EQ(r[1], -mission);
+    EXPECT_EQ(r[2], mtbf);
+    EXPECT_EQ(rounded(r[3], 3), rounded(reliability, 3));
+    EXPECT_EQ(r[4], label_value(q.choices[size_t(q.right_choice - 1)]));
+}
+
+TEST(ReliabAnswers, TopEventOfAnOrTree) {
+    const TopicQuestion& q = question(4);
+    const Screen& screen = q.question_screen;
+    EXPECT_NE(row_holding(screen, "independent"), 0);
+    const double a = number_after(screen, "P(A) =");
+    const double b = number_after(screen, "P(B) =");
+    const double c = number_after(screen, "P(C) =");
+    const double top = 1 - (1 - a) * (1 - b) * (1 - c);
+    expect_keyed(q, top);
+    EXPECT_EQ(rounded(label_value(q.choices[0]), 6), rounded(a + b + c, 6)) << "the plain sum";
+    EXPECT_EQ(rounded(label_value(q.choices[2]), 6), rounded(a * b * c, 6)) << "all three together";
+    EXPECT_NE(q.choices[3].find("none of the above"), std::string_view::npos);
+
+    // The expansion term by term, then with the numbers in the same order.
+    const Screen& e = q.explanation_screen;
+    const std::string expansion = "P(H) = P(A) + P(B) + P(C) - P(A)P(B) - P(A)P(C) - P(B)P(C) + P(A)P(B)P(C)";
+    EXPECT_EQ(text_at(e, 5, 5, expansion.size() + 1), expansion + " ");
+    const std::vector<double> terms = numbers_on_row(e, 7);
+    const std::vector<double> expected = {a, b, c, a * b, a * c, b * c, a * b * c};
+    ASSERT_EQ(terms.size(), 8u);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rounded(terms[i], 6), rounded(expected[i], 6)) << i;
+    const double expanded = terms[0] + terms[1] + terms[2] - terms[3] - terms[4] - terms[5] + terms[6];
+    EXPECT_NEAR(expanded, top, 1e-12);
+    EXPECT_EQ(rounded(terms[7], 4), rounded(top, 4));
+    const std::string signs = screen_row(e, 7);
+    EXPECT_EQ(std::count(signs.begin(), signs.end(), '+'), 3);
+    EXPECT_EQ(std::count(signs.begin(), signs.end(), '-'), 3);
+}
+
+// What the data system collects is what the MTBF is made of: the right
+// choice names both the fraction's parts, no wrong choice names either.
+TEST(ReliabAnswers, DataSystemFeedsTheMtbf) {
+    const TopicQuestion& q = question(5);
+    const std::vector<Fraction> f = fractions(q.explanation_screen);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NE(screen_row(q.explanation_screen, 7).find("Mean time between failures ="), std::string::npos);
+    auto trimmed = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    };
+    EXPECT_EQ(trimmed(f[0].numerator), "running time");
+    EXPECT_EQ(trimmed(f[0].denominator), "failures");
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string_view label = q.choices[i];
+        const bool names_both = label.find("failures") != label.npos && label.find("time") != label.npos;
+        const bool names_either = label.find("failure") != label.npos || label.find("time") != label.npos;
+        EXPECT_EQ(names_both, int(i) + 1 == q.right_choice) << label;
+        EXPECT_EQ(names_either, int(i) + 1 == q.right_choice) << label;
+    }
+}
+
+TEST(ReliabAnswers, ExplanationsReachTheRightFigure) {
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        const TopicQuestion& q = question(n);
+        const std::string_view label = q.choices[size_t(q.right_choice - 1)];
+        const std::string_view figure = label.substr(label.rfind(' ') + 1);  // ".0018750", "83%", ".0689"
+        EXPECT_NE(row_holding(q.explanation_screen, "= " + std::string(figure)), 0) << figure;
+    }
+}
+
+// ---- the questions at work -------------------------------------------------------
+
+enum class Shows { Question, Explanation, CorrectBox, Other };
+
+// Whether the snapshot shows `screen` cell for cell outside `hidden`.
+bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
+    const std::vector<std::string> rows = screen_rows(screen);
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
+            if (s.char_at(column, row) != uint8_t(rows[size_t(row - 1)][size_t(column - 1)])) return false;
+            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
+        }
+    }
+    return true;
+}
+
+constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
+
+bool correct_box_shown(const Snapshot& s) {
+    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
+           s.attr_at(29, 11) == 0x4F && s.char_at(27, 9) == 201 && s.char_at(53, 14) == 188;
+}
+
+Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
+    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
+    return Shows::Other;
+}
+
+// What stands under the menu in the snapshot.
+Shows what(const Snapshot& s, const TopicQuestion& q) {
+    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
+    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
+    return Shows::Other;
+}
+
+// The menu as drawn at its place: every label, and the one item on the bar
+// (-1 when the menu is not as it should be).
+int highlighted(const Snapshot& s, const TopicQuestion& q) {
+    const TopicQuestion p = placed(q);
+    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
+    labels.push_back(q.question_item_label);
+    labels.push_back(q.assist_item_label);
+    if (s.char_at(p.menu_x, p.menu_y) != 201) return -1;
+    int bar = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int row = p.menu_y + int(i) + 1;
+        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
+        if (s.attr_at(p.menu_x + 2, row) == BAR) {
+            if (bar != 0) return -1;
+            bar = int(i) + 1;
+        }
+    }
+    return bar;
+}
+
+int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms = 0, uint64_t to_ms = UINT64_MAX) {
+    int n = 0;
+    const auto& tones = script_tones();
+    for (size_t i = 0; i + 1 < tones.size(); ++i)
+        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
+            tones[i + 1].hz == second_hz)
+            ++n;
+    return n;
+}
+int rises(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(100, 200, from, to); }
+int falls(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(6000, 5900, from, to); }
+int chimes(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(1000, 2000, from, to); }
+
+// Moves the bar from item `from` to item `to` with the arrow keys; returns
+// the number of script items queued.
+size_t move_bar(int from, int to) {
+    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
+    for (int i = from; i > to; --i) script_extended(SCAN_UP);
+    return size_t(std::abs(to - from));
+}
+
+// One question between start-up and exit. When the script runs out the
+// program is left inside a menu; its saved screens are released here.
+int run_one_question(const TopicQuestion& q) {
+    const int code = run_program([&q] {
+        popwin_init();
+        draw_question_screen(q);
+        ask_question(q);
+        close_down();
+    });
+    if (code == -1) discard_saved_screens();
+    return code;
+}
+
+// Enter on every item of every question: what it draws with which sound,
+// and whether the question ends (Enter on the correct box then ends it).
+TEST(ReliabQuestions, DispatchOfEveryItem) {
+    // Q: the question screen again, E: the explanation, C: the correct box.
+    struct Row {
+        int number;
+        std::string_view items;
+    };
+    const Row rows[] = {{1, "EECEQE"}, {2, "CEEEQE"}, {3, "EEECQE"}, {4, "ECEEQE"}, {5, "ECEEQE"}};
+    for (const Row& row : rows) {
+        const TopicQuestion& q = question(row.number);
+        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
+        for (int item = 1; item <= item_count(q); ++item) {
+            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
+            const char expected = row.items[size_t(item - 1)];
+            script_reset();
+            const size_t enter_at = move_bar(1, item);
+            script_key(KEY_ENTER);
+            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
+            const int code = run_one_question(q);
+            const auto& snaps = script_snapshots();
+            ASSERT_GT(snaps.size(), enter_at + 1);
+            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
+            const Snapshot& after = snaps[enter_at + 1];
+            const uint64_t from = snaps[enter_at].at_ms, to = after.at_ms;
+            if (expected == 'C') {
+                EXPECT_TRUE(correct_box_shown(after));
+                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
+                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
+                EXPECT_EQ(chimes(from, to), 1);
+                EXPECT_EQ(rises(from, to) + falls(from, to), 0);
+            } else {
+                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
+                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
+                EXPECT_EQ(code, -1) << "the question goes on";
+                EXPECT_EQ(chimes(), 0);
+                // The question screen rises; the explanation falls, but in
+                // question 4 it rises.
+                const bool rising = expected == 'Q' || q.number == 4;
+                EXPECT_EQ(rises(from, to), rising ? 1 : 0);
+                EXPECT_EQ(falls(from, to), rising ? 0 : 1);
+            }
+        }
+    }
+}
+
+// Nothing that a screen writes is hidden by its menu: over the question
+// and over the explanation, every character other than a frame side shows
+// in the snapshot, and the menu shows all its labels.
+TEST(ReliabQuestions, MenusHideNoText) {
+    for (const TopicQuestion& q : reliab_bank().questions) {
+        SCOPED_TRACE(int(q.number));
+        script_reset();
+        const size_t moves = move_bar(1, assist_item(q));
+        script_key(KEY_ENTER);
+        EXPECT_EQ(run_one_question(q), -1);
+        const auto& snaps = script_snapshots();
+        ASSERT_EQ(snaps.size(), moves + 2);
+        const std::pair<const Screen*, const Snapshot*> views[] = {{&q.question_screen, &snaps.front()},
+                                                                   {&q.explanation_screen, &snaps.back()}};
+        for (const auto& [screen, s] : views) {
+            EXPECT_GE(highlighted(*s, q), 1);
+            const std::vector<std::string> rows = screen_rows(*screen);
+            for (int row = 1; row <= 25; ++row)
+                for (int column = 1; column <= 80; ++column) {
+                    const char c = rows[size_t(row - 1)][size_t(column - 1)];
+                    if (c == ' ' || is_frame_char(c)) continue;
+                    EXPECT_EQ(s->char_at(column, row), uint8_t(c)) << "(" << column << ", " << row << ")";
+                    EXPECT_EQ(s->attr_at(column, row), GREY_ON_BLUE) << "(" << column << ", " << row << ")";
+                }
+        }
+    }
+}
+
+// Questions 2 and 3 with their menus at column 45 over the explanation:
+// the worked fractions left of it show whole.
+TEST(ReliabQuestions, WorkedFractionsBesideTheMenu) {
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        const TopicQuestion& q = question(n);
+        script_reset();
+        move_bar(1, 6);
+        script_key(KEY_ENTER);  // Assist
+        EXPECT_EQ(run_one_question(q), -1);
+        const Snapshot& s = script_snapshots().back();
+        ASSERT_EQ(what(s, q), Shows::Explanation);
+        EXPECT_EQ(highlighted(s, q), 6);
+        EXPECT_EQ(s.char_at(45, 15), 201);
+        for (const Fraction& f : fractions(q.explanation_screen)) {
+            for (int row = f.row - 1; row <= f.row + 1; ++row)
+                EXPECT_EQ(s.text(row, f.left, f.right), screen_rows(q.explanation_screen)[size_t(row - 1)].substr(
+                                                            size_t(f.left - 1), size_t(f.right - f.left + 1)))
+                    << row;
+        }
+        const std::string result = n == 2 ? "Lambda3 = --------" : "R(450) = e^(";
+        EXPECT_NE(s.text(n == 2 ? 22 : 15, 1, 44).find(result), std::string::npos);
+        EXPECT_NE(s.text(n == 2 ? 22 : 15, 1, 44).find(n == 2 ? ".0018750" : "83%"), std::string::npos);
+    }
+}
+
+// Question 1's menu at column 1 with its shadow reaches column 79: over
+// the question it covers the frame's left side on rows 15-23 and its right
+// side on rows 16-23; over the explanation both sides (4 and 78).
+TEST(ReliabQuestions, QuestionOneMenuCoversTheFrameSides) {
+    const TopicQuestion& q = question(1);
+    script_reset();
+    script_key(KEY_ENTER);  // item 1: wrong
+    EXPECT_EQ(run_one_question(q), -1);
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), 2u);
+    const Snapshot& over_question = snaps[0];
+    const Snapshot& over_explanation = snaps[1];
+    ASSERT_EQ(what(over_question, q), Shows::Question);
+    ASSERT_EQ(what(over_explanation, q), Shows::Explanation);
+
+    for (const Snapshot* s : {&over_question, &over_explanation}) {
+        // The menu's frame from column 1 to 78, its items from column 3, the
+        // right choice filling columns 3-76; the shadow in column 79 and on
+        // row 23, nothing in column 80.
+        EXPECT_EQ(s->char_at(1, 15), 201);
+        EXPECT_EQ(s->char_at(78, 15), 187);
+        EXPECT_EQ(s->char_at(1, 22), 200);
+        EXPECT_EQ(s->char_at(78, 22), 188);
+        EXPECT_EQ(s->text(18, 3, 76), cp437(q.choices[2]));
+        EXPECT_EQ(s->char_at(2, 18), ' ');
+        EXPECT_EQ(s->char_at(77, 18), ' ');
+        EXPECT_EQ(s->text(16, 1, 80).substr(2, q.choices[0].size()), q.choices[0]);
+        for (int row = 16; row <= 23; ++row) EXPECT_EQ(s->attr_at(79, row) & 0x70, 0) << row;
+        for (int column = 2; column <= 79; ++column) EXPECT_EQ(s->attr_at(column, 23) & 0x70, 0) << column;
+        for (int row = 1; row <= 25; ++row) {
+            EXPECT_EQ(s->char_at(80, row), ' ') << row;
+            EXPECT_EQ(s->attr_at(80, row), GREY_ON_BLUE) << row;
+        }
+        EXPECT_EQ(s->attr_at(1, 23), GREY_ON_BLUE) << "the shadow starts one column right";
+        EXPECT_EQ(s->attr_at(79, 15), GREY_ON_BLUE) << "and one row down";
+    }
+    // Over the question: column 3's side hidden on rows 15-23, column 79's
+    // on rows 16-23; row 15 of column 79 and both sides on row 14 show.
+    // (The menu's own sides are 186 too, black on green: a frame side of
+    // the screen shows light grey on blue.)
+    auto side_shows = [](const Snapshot& s, int column, int row) {
+        return s.char_at(column, row) == 186 && s.attr_at(column, row) == GREY_ON_BLUE;
+    };
+    for (int row = 15; row <= 23; ++row) EXPECT_FALSE(side_shows(over_question, 3, row)) << row;
+    for (int row = 16; row <= 23; ++row) EXPECT_FALSE(side_shows(over_question, 79, row)) << row;
+    EXPECT_TRUE(side_shows(over_question, 79, 15));
+    EXPECT_TRUE(side_shows(over_question, 3, 14));
+    EXPECT_EQ(over_question.char_at(3, 24), 200);
+    // Over the explanation: columns 4 and 78 hidden on rows 15-23.
+    for (int row = 15; row <= 23; ++row) {
+        EXPECT_FALSE(side_shows(over_explanation, 4, row)) << row;
+        EXPECT_FALSE(side_shows(over_explanation, 78, row)) << row;
+    }
+    EXPECT_TRUE(side_shows(over_explanation, 4, 14));
+    EXPECT_TRUE(side_shows(over_explanation, 78, 14));
+    EXPECT_EQ(over_explanation.char_at(4, 24), 200);
+    EXPECT_EQ(over_explanation.char_at(78, 24), 188);
+    EXPECT_EQ(over_explanation.char_at(79, 14), ' ') << "the explanation's frame stops at column 78";
+}
+
+// The whole program, each question the long way round: a wrong choice,
+// Esc, Assist, the question item, the right choice, a key other than Enter
+// on the correct box, the right choice again, and Enter.
+TEST(ReliabProgram, EveryQuestionTheLongWay) {
+    struct Check {
+        size_t snapshot;
+        int number;
+        Shows shows;
+        int bar;  // for a menu; for the correct box, what stands under it
+        int rises, falls, chimes;  // since the wait before
+    };
+    std::vector<Check> checks;
+    script_reset();
+    size_t at = 0;    // snapshot index of the next script item
+    script_key('x');  // closes the introductory box
+    ++at;
+    for (const TopicQuestion& q : reliab_bank().questions) {
+        const int n = q.number;
+        const int wrong = q.right_choice == 1 ? 2 : 1;
+        const int e_rise = n == 4 ? 1 : 0;
+        checks.push_back({at, n, Shows::Question, 1, 1, 0, 0});
+        at += move_bar(1, wrong);
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, wrong, e_rise, 1 - e_rise, 0});
+        script_key(KEY_ESCAPE);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, wrong, 0, 0, 0});
+        at += move_bar(wrong, assist_item(q));
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Explanation, assist_item(q), e_rise, 1 - e_rise, 0});
+        at += move_bar(assist_item(q), question_item(q));
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::Question, question_item(q), 1, 0, 0});
+        at += move_bar(question_item(q), q.right_choice);
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
+        script_key(' ');
+        ++at;
+        checks.push_back({at, n, Shows::Question, q.right_choice, 0, 0, 0});
+        script_key(KEY_ENTER);
+        ++at;
+        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
+        script_key(KEY_ENTER);
+        ++at;
+    }
+    ASSERT_EQ(run_program([] { run_topic_module(reliab_bank()); }), 0);
+    EXPECT_EQ(script_pending_items(), 0u);
+
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), at);
+    // The introductory box over the title frame: columns 33-47, rows 8-15.
+    EXPECT_EQ(snaps[0].text(13, 35, 45), "Reliability");
+    EXPECT_EQ(snaps[0].char_at(33, 8), 201);
+    EXPECT_EQ(snaps[0].char_at(47, 8), 187);
+    EXPECT_EQ(snaps[0].char_at(33, 15), 200);
+    EXPECT_EQ(snaps[0].char_at(47, 15), 188);
+    EXPECT_EQ(snaps[0].attr_at(35, 13), 0x4F);
+    EXPECT_EQ(snaps[0].char_at(2, 1), 201) << "the title frame around it";
+    for (const Check& c : checks) {
+        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
+        const TopicQuestion& q = question(c.number);
+        ASSERT_LT(c.snapshot, snaps.size());
+        const Snapshot& s = snaps[c.snapshot];
+        if (c.shows == Shows::CorrectBox) {
+            EXPECT_TRUE(correct_box_shown(s));
+            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
+        } else {
+            EXPECT_EQ(what(s, q), c.shows);
+            EXPECT_EQ(highlighted(s, q), c.bar);
+        }
+        const uint64_t from = snaps[c.snapshot - 1].at_ms, to = s.at_ms;
+        EXPECT_EQ(rises(from, to), c.rises);
+        EXPECT_EQ(falls(from, to), c.falls);
+        EXPECT_EQ(chimes(from, to), c.chimes);
+    }
+    // Five question screens and five redraws rise, and question 4's two
+    // explanations; the other eight explanations fall; ten chimes.
+    EXPECT_EQ(rises(), 12);
+    EXPECT_EQ(falls(), 8);
+    EXPECT_EQ(chimes(), 10);
+    EXPECT_EQ(cell_attr(1, 1), 0x0F) << "cleared white on black at the end";
+    EXPECT_EQ(row_text(12), std::string(80, ' '));
+}
+
+}  // namespace
