@@ -32,6 +32,7 @@ struct State {
     int printer_opens = 0;
     std::vector<Snapshot> snapshots;
     ScriptOptions options;
+    int idle_polls = 0;
 } st;
 
 void deliver(const Item& item) {
@@ -62,9 +63,18 @@ void be_start() {
     core_set_mouse_vector(st.options.mouse);
 }
 
+// A program that keeps polling without waiting (a button held while a key
+// is already waiting) would spin for ever on a script; after this many polls
+// in a row the next item arrives, as time passing would bring it.
+constexpr int POLLS_BEFORE_NEXT_ITEM = 100000;
+
 void be_pump(bool block) {
-    if (!block) return;
-    take_snapshot();
+    if (!block) {
+        if (++st.idle_polls < POLLS_BEFORE_NEXT_ITEM) return;
+        if (st.queue.empty()) throw ScriptExhausted{};
+    }
+    st.idle_polls = 0;
+    if (block) take_snapshot();
     if (st.queue.empty()) throw ScriptExhausted{};
     Item item = st.queue.front();
     st.queue.pop_front();

@@ -441,7 +441,7 @@ TEST(MetrolAnswers, ReinspectionKeyIsTheScreenedLot) {
         EXPECT_EQ(statement.find("every unit") != std::string::npos, letter == keyed) << letter << ": " << statement;
     }
     EXPECT_NE(statement_text(q.question_screen, 5, 'B').find("second sample"), std::string::npos);
-    EXPECT_NE(rule.find("second sample proves nothing"), std::string::npos);
+    EXPECT_NE(rule.find("second sample cannot clear it"), std::string::npos);
 }
 
 // Question 2's line is completed by each choice; the explanation gives the

@@ -860,6 +860,10 @@ TEST(GetKey, ButtonsHeldAndTravelBetweenCalls) {
         // button is held counts once it is released.
         {"travel with the button held counts after release",
          {mouse_move(4, 0), buttons(true, false), mouse_move(0, -9), buttons(false, false), key('k')}, {174, 173}},
+        // A key typed while the button is still held waits for the release
+        // too, and then wins.
+        {"key typed while the button is held", {mouse_move(4, 0), buttons(true, false), key('k'), buttons(false, false)},
+         {174, 'k'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ TopicQuestion question_1() {
 )")});
 
     Screen explanation = joined({double_frame(2, 2, 79, 24), header(), pieces_from_picture(5, R"(
-    "Looks poor" is a judgement, not a criterion (A); "each panel" meets B.
+    "Looks poor" is not objective, so A is broken; "each panel" keeps B.
 )")});
 
     return {
@@ -115,19 +115,19 @@ TopicQuestion question_3() {
     Screen question = joined({double_frame(2, 2, 79, 24), pieces_from_picture(3, R"(
   3.A lot that a contractor submitted was found nonconforming on sampling
     inspection and rejected. Which of the following justifies the contractor
-    in reinspecting the lot and submitting it again?
+    in submitting the lot again for reinspection?
 
     A) The contractor believes that the sample happened to hold more than its
        share of the lot's defectives.
     B) A second sample, drawn by the contractor after the rejection, held
-       fewer defectives than the acceptance number allows.
-    C) Every unit of the lot has been inspected and each defective removed.
+       no more defectives than the acceptance number.
+    C) Every unit has been inspected and each defective removed or repaired.
     D) The lot is due for delivery and the customer is short of parts.
 )")});
 
     Screen explanation = joined({double_frame(2, 2, 79, 24), header(), pieces_from_picture(5, R"(
     A rejected lot may be resubmitted only after every unit has been examined
-    and each defective removed or repaired. A second sample proves nothing.
+    and each defective removed or repaired. A second sample cannot clear it.
 )")});
 
     return {
