@@ -576,6 +576,8 @@ TEST(ReliabAnswers, TopEventOfAnOrTree) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rounded(terms[i], 6), rounded(expected[i], 6)) << i;
     const double expanded = terms[0] + terms[1] + terms[2] - terms[3] - terms[4] - terms[5] + terms[6];
     EXPECT_NEAR(expanded, top, 1e-12);
+    // The sum in full, not rounded to the choice's four decimals.
+    EXPECT_EQ(rounded(terms[7], 6), rounded(top, 6));
     EXPECT_EQ(rounded(terms[7], 4), rounded(top, 4));
     const std::string signs = screen_row(e, 7);
     EXPECT_EQ(std::count(signs.begin(), signs.end(), '+'), 3);

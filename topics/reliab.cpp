@@ -188,6 +188,8 @@ TopicQuestion question_3() {
 // 4. H is the union of the independent events A, B and C:
 //   P(H) = .05 + .01 + .01 - .0005 - .0005 - .0001 + .000005 = .068905
 //   (the same as 1 - .95 x .99 x .99 = 1 - .931095) -> .0689
+// The worked sum shows .068905 in full: the terms are exact to six
+// decimals, so the sum is too; the choice rounds it to four.
 // Wrong: the plain sum .0700 counts the overlaps more than once; the
 // product .000005 is the chance of all three together; and with .0689
 // among the choices, "none of the above" is wrong too.
@@ -210,7 +212,7 @@ TopicQuestion question_4() {
     Screen explanation = joined({double_frame(3, 2, 79, 24), header(5), pieces_from_picture(5, R"(
     P(H) = P(A) + P(B) + P(C) - P(A)P(B) - P(A)P(C) - P(B)P(C) + P(A)P(B)P(C)
 
-                   = .05+.01+.01 - .0005-.0005-.0001 + .000005 = .0689
+                   = .05+.01+.01 - .0005-.0005-.0001 + .000005 = .068905
 )")});
 
     return {
