@@ -160,13 +160,13 @@ TopicQuestion question_4() {
     //   1         2         3         4         5         6         7
     // 890123456789012345678901234567890123456789012345678901234567890123456789
     Screen question = joined({double_frame(3, 2, 78, 24), pieces_from_picture(3, R"(
-     4. A quality audit measures practice against established requirements.
+     4. A quality audit compares its findings with established requirements.
         Of the following, a quality audit cannot be used to judge:
 )")});
 
     Screen explanation = joined({double_frame(3, 2, 79, 24), header(5), pieces_from_picture(5, R"(
-    An audit judges practice against an established requirement. How a
-    specification applies to a unique situation is a matter for judgement.
+    An audit compares practice, procedures and product with requirements set
+    in advance. A unique situation has none: it takes engineering judgement.
 )")});
 
     return {
@@ -210,7 +210,7 @@ TopicQuestion question_5() {
         .explanation_screen = explanation,
         .explanation_sound = sound_fall,
         .choices = {"1. production supervisor", "2. production manager", "3. inspection supervisor",
-                    "4. department foreman"},
+                    "4. production foreman"},
         .choice_count = 4,
         .right_choice = 3,
         .question_item_label = "5. Question 5",
