@@ -13,12 +13,6 @@
 
 namespace {
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // The right choice written again: blanks from `column` up to where the
 // choice's line is shown on `row`, then that line exactly as shown, black
 // on the box's green. No card of this bank writes a mark.

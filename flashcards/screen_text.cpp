@@ -75,6 +75,24 @@ void add_single_frame(Screen& screen, int left, int top, int right, int bottom, 
     add_frame(screen, left, top, right, bottom, text_color, background_color, SINGLE_LINE);
 }
 
+Screen joined(std::initializer_list<Screen> parts) {
+    Screen all;
+    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Screen double_frame(int left, int top, int right, int bottom) {
+    Screen frame;
+    add_double_frame(frame, left, top, right, bottom);
+    return frame;
+}
+
+Screen single_frame(int left, int top, int right, int bottom) {
+    Screen frame;
+    add_single_frame(frame, left, top, right, bottom);
+    return frame;
+}
+
 void write_piece(const ScreenText& p) {
     con_goto(p.column, p.row);
     con_text_color(p.text_color);

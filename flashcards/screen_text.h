@@ -42,6 +42,12 @@ void add_double_frame(Screen& screen, int left, int top, int right, int bottom,
 void add_single_frame(Screen& screen, int left, int top, int right, int bottom,
                       uint8_t text_color = SCREEN_TEXT_COLOR, uint8_t background_color = SCREEN_BACKGROUND_COLOR);
 
+// Screens put together from parts, in order.
+Screen joined(std::initializer_list<Screen> parts);
+// A frame as a screen of its own, light grey on blue.
+Screen double_frame(int left, int top, int right, int bottom);
+Screen single_frame(int left, int top, int right, int bottom);
+
 // Writes one piece: cursor to its place, its colours, its characters.
 void write_piece(const ScreenText& piece);
 // Writes the pieces in order (no clearing).

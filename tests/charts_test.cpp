@@ -25,29 +25,6 @@ constexpr uint8_t BAR = 0x70;
 
 const TopicQuestion& question(int number) { return charts_bank().questions.at(size_t(number - 1)); }
 
-size_t widest_label(const TopicQuestion& q) {
-    size_t w = 0;
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    for (std::string_view label : {q.question_item_label, q.assist_item_label, q.exit_item_label})
-        w = std::max(w, label.size());
-    return w;
-}
-
-// The question with a centred menu column resolved as the library places
-// it (38 - w / 2), so that the shared checks, which take the column as
-// given, see where the menu really stands.
-TopicQuestion placed(const TopicQuestion& q) {
-    TopicQuestion p = q;
-    if (p.menu_x < 0) p.menu_x = int16_t(38 - int(widest_label(q)) / 2);
-    return p;
-}
-
-// The menu's frame with its shadow.
-CellRect menu_area(const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    return {p.menu_x, p.menu_y, p.menu_x + int(widest_label(q)) + 4, p.menu_y + item_count(q) + 2};
-}
-
 bool is_frame_char(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188 || u == 218 || u == 196 ||

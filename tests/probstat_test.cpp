@@ -503,13 +503,6 @@ bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidde
     return true;
 }
 
-CellRect menu_area(const TopicQuestion& q) {  // frame and shadow
-    size_t w = q.question_item_label.size();
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    w = std::max(w, q.assist_item_label.size());
-    return {q.menu_x, q.menu_y, q.menu_x + int(w) + 4, q.menu_y + item_count(q) + 2};
-}
-
 constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
 
 bool correct_box_shown(const Snapshot& s) {

@@ -27,27 +27,6 @@ constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review
 
 const TopicQuestion& question(int number) { return qcost_bank().questions.at(size_t(number - 1)); }
 
-size_t widest_label(const TopicQuestion& q) {
-    size_t w = q.question_item_label.size();
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    w = std::max(w, q.assist_item_label.size());
-    return std::max(w, q.exit_item_label.size());
-}
-
-// The question with its centred menu column resolved as the menu places it
-// (38 - w/2), so that the shared checks can measure it.
-TopicQuestion placed(const TopicQuestion& q) {
-    TopicQuestion p = q;
-    if (p.menu_x < 0) p.menu_x = int16_t(38 - int(widest_label(q)) / 2);
-    return p;
-}
-
-// Frame and shadow of the menu.
-CellRect menu_area(const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    return {p.menu_x, p.menu_y, p.menu_x + int(widest_label(q)) + 4, p.menu_y + item_count(q) + 2};
-}
-
 bool is_frame_char(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;

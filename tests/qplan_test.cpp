@@ -26,27 +26,6 @@ constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review
 
 const TopicQuestion& question(int number) { return qplan_bank().questions.at(size_t(number - 1)); }
 
-size_t widest_label(const TopicQuestion& q) {
-    size_t w = 0;
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    for (std::string_view label : {q.question_item_label, q.assist_item_label, q.exit_item_label})
-        w = std::max(w, label.size());
-    return w;
-}
-
-// The question with its centred menu put where the library puts it
-// (left column 38 - w/2), so that the shared checks can measure it.
-TopicQuestion placed(const TopicQuestion& q) {
-    TopicQuestion at = q;
-    if (at.menu_x == BOX_CENTERED) at.menu_x = int16_t(38 - int(widest_label(q)) / 2);
-    return at;
-}
-
-CellRect menu_area(const TopicQuestion& q) {  // frame and shadow
-    const TopicQuestion at = placed(q);
-    return {at.menu_x, at.menu_y, at.menu_x + int(widest_label(q)) + 4, at.menu_y + item_count(q) + 2};
-}
-
 bool is_frame_char(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <optional>
 
 namespace {
@@ -98,31 +97,34 @@ std::optional<double> read_number(std::string_view text, size_t& i) {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-// The longest label: the menu's w.
-int menu_width(const TopicQuestion& q) {
+}  // namespace
+
+size_t widest_label(const TopicQuestion& q) {
     size_t w = q.question_item_label.size();
     for (std::string_view label : q.choices) w = std::max(w, label.size());
     w = std::max(w, q.assist_item_label.size());
-    w = std::max(w, q.exit_item_label.size());
-    return int(w);
+    return std::max(w, q.exit_item_label.size());
 }
 
-// The frame's top-left corner, with a centred menu placed as the library
-// places it.
-std::pair<int, int> menu_origin(const TopicQuestion& q) {
-    const int x = q.menu_x < 0 ? 38 - menu_width(q) / 2 : q.menu_x;
-    const int y = q.menu_y < 0 ? 11 - item_count(q) / 2 : q.menu_y;
-    return {x, y};
+TopicQuestion placed(const TopicQuestion& q) {
+    TopicQuestion at = q;
+    if (at.menu_x < 0) at.menu_x = int16_t(38 - int(widest_label(q)) / 2);
+    if (at.menu_y < 0) at.menu_y = int16_t(11 - item_count(q) / 2);
+    return at;
 }
 
-}  // namespace
+CellRect menu_area(const TopicQuestion& q) {
+    const TopicQuestion at = placed(q);
+    return {at.menu_x, at.menu_y, at.menu_x + int(widest_label(q)) + 4, at.menu_y + item_count(q) + 2};
+}
 
 ::testing::AssertionResult menu_has_rect(const TopicQuestion& q, const CellRect& expected) {
     if (q.choices.size() != q.choice_count)
         return ::testing::AssertionFailure() << q.choices.size() << " labels for " << int(q.choice_count) << " choices";
-    const int w = menu_width(q);
+    const int w = int(widest_label(q));
     const int n = item_count(q);
-    const auto [x, y] = menu_origin(q);
+    const TopicQuestion at = placed(q);
+    const int x = at.menu_x, y = at.menu_y;
     if (x < 1 || y < 1)
         return ::testing::AssertionFailure() << "menu at (" << x << ", " << y << ") is not placed";
     const CellRect got{x, y, x + w + 3, y + n + 1};
@@ -185,8 +187,7 @@ std::pair<int, int> menu_origin(const TopicQuestion& q) {
 }
 
 ::testing::AssertionResult text_clear_of_menu(const Screen& screen, const TopicQuestion& q) {
-    const auto [x, y] = menu_origin(q);
-    const CellRect area{x, y, x + menu_width(q) + 4, y + item_count(q) + 2};
+    const CellRect area = menu_area(q);
     const std::string frame_chars{char(201), char(205), char(187), char(186), char(200), char(188),
                                   char(218), char(196), char(191), char(179), char(192), char(217)};
     const std::vector<std::string> rows = screen_rows(screen);

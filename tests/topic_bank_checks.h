@@ -24,6 +24,13 @@ struct Cell {
 // The menu's frame (columns x to x+w+3, rows y to y+n+1, w the longest
 // label, n the item count) is `expected`, and with its shadow one column
 // right and one row down it stays on the 80 x 25 screen.
+// The longest label of the question's menu: its width w.
+size_t widest_label(const TopicQuestion& q);
+// The question with a centred menu put where the library puts it.
+TopicQuestion placed(const TopicQuestion& q);
+// The menu's frame and shadow, where the library draws them.
+CellRect menu_area(const TopicQuestion& q);
+
 ::testing::AssertionResult menu_has_rect(const TopicQuestion& q, const CellRect& expected);
 
 // Every piece has text, starts on the screen and ends short of column 80.

@@ -14,24 +14,6 @@
 
 namespace {
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Screen double_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_double_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
-Screen single_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_single_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
 // The wrong-answer header, on row 3.
 Screen header(int column, std::string_view text) { return {piece(column, 3, text)}; }
 

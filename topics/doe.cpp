@@ -23,24 +23,6 @@ constexpr std::string_view HEADER_6 = "6. You have choosen an incorrect answer. 
 constexpr std::string_view HEADER_7 = "7. You have choosen an incorrect answer. Review the following and try again";
 constexpr std::string_view HEADER_CHOOSEN = "You have choosen an incorrect answer. Review the following and try again.";
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Screen double_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_double_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
-Screen single_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_single_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
 Screen header(int column, int row, std::string_view text) { return {piece(column, row, text)}; }
 
 // Yellow lines one under another from (column, first_row), each filled

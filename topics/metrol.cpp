@@ -16,18 +16,6 @@ namespace {
 
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Screen double_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_double_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
 // Every explanation opens with the same header on row 3 from column 5.
 Screen header() { return {piece(5, 3, HEADER)}; }
 

@@ -13,24 +13,6 @@
 
 namespace {
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Screen double_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_double_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
-Screen single_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_single_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
 // ---------------------------------------------------------------------------
 // 1. r is unchanged when a constant is added to every x: x - mean(x) does
 // not change, so neither does any sum of the formula. Right: 0.35.

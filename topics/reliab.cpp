@@ -18,18 +18,6 @@ namespace {
 
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
 
-Screen joined(std::initializer_list<Screen> parts) {
-    Screen all;
-    for (const Screen& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Screen double_frame(int left, int top, int right, int bottom) {
-    Screen frame;
-    add_double_frame(frame, left, top, right, bottom);
-    return frame;
-}
-
 Screen header(int column) { return {piece(column, 3, HEADER)}; }
 
 // ---------------------------------------------------------------------------
