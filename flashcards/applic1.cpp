@@ -6,40 +6,10 @@
 // the pictures hold only what stands inside them.
 #include "applic1.h"
 
-#include <string>
-
+#include "card_bank.h"
 #include "popwin/popwin.h"
 
 namespace {
-
-constexpr uint8_t ANSWER_TEXT = 0;        // black
-constexpr uint8_t ANSWER_BACKGROUND = 2;  // the green the reveal box leaves
-
-// The shown line that begins on `row` at or right of `column`.
-const ScreenText* shown_line(const Screen& shown, int column, int row) {
-    for (const ScreenText& p : shown)
-        if (p.row == row && p.column >= column) return &p;
-    return nullptr;
-}
-
-// A row of the right choice written again from `column`, black on green:
-// blanks up to where the row is shown, then the row exactly as shown.
-ScreenText rewritten(const Screen& shown, int column, int row) {
-    const ScreenText* line = shown_line(shown, column, row);
-    std::string text;
-    if (line) text = std::string(size_t(line->column - column), ' ') + line->text;
-    return {uint8_t(column), uint8_t(row), ANSWER_TEXT, ANSWER_BACKGROUND, text};
-}
-
-// The right choice's first row written again from `column`, with the mark
-// in the three columns before its digit.
-ScreenText marked(const Screen& shown, int column, int row) {
-    ScreenText line = rewritten(shown, column, row);
-    const size_t digit = line.text.find_first_not_of(' ');
-    if (digit != std::string::npos && digit >= ANSWER_MARK.size())
-        line.text.replace(digit - ANSWER_MARK.size(), ANSWER_MARK.size(), ANSWER_MARK);
-    return line;
-}
 
 // Adding or taking away a constant from every Y moves Y's mean by the same
 // amount and leaves each deviation from the mean, and so r, unchanged.

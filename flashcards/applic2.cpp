@@ -4,26 +4,16 @@
 // Each picture is the screen as the candidate sees it: its first line is
 // the row named with it and column 1 of the screen is the first character
 // of the source line. The card frames are drawn from the frame fields, so
-// the pictures hold only what stands inside them.
+// the pictures hold only what stands inside them. No rewrite here writes a
+// mark.
 #include "applic2.h"
 
 #include <initializer_list>
 
+#include "card_bank.h"
 #include "popwin/popwin.h"
 
 namespace {
-
-// The right choice written again: blanks from `column` up to where the
-// choice's line is shown on `row`, then that line exactly as shown, black
-// on the box's green. No card of this bank writes a mark.
-ScreenText rewrite_of(const Screen& shown, int column, int row) {
-    for (const ScreenText& p : shown) {
-        if (p.row == row && p.column >= column) {
-            return {uint8_t(column), uint8_t(row), 0, 2, std::string(size_t(p.column - column), ' ') + p.text};
-        }
-    }
-    return {uint8_t(column), uint8_t(row), 0, 2, ""};
-}
 
 // The figures, in weeks: total time T = production-to-sale + sale-to-
 // installation + installation-to-claim, the three independent and normal.
@@ -89,7 +79,7 @@ FlashCard card_21() {
 )");
     return {.number = 21, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewrite_of(q, 5, 15)},
+            .answer_lines = {rewritten(q, 5, 15)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -116,7 +106,7 @@ FlashCard card_22() {
 )");
     return {.number = 22, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 3,
-            .answer_lines = {rewrite_of(q, 6, 11)},
+            .answer_lines = {rewritten(q, 6, 11)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -142,7 +132,7 @@ FlashCard card_23() {
 )");
     return {.number = 23, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewrite_of(q, 6, 11)},
+            .answer_lines = {rewritten(q, 6, 11)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = &mini_case_study()};
 }
@@ -171,7 +161,7 @@ FlashCard card_24() {
 )");
     return {.number = 24, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 2,
-            .answer_lines = {rewrite_of(q, 6, 12)},
+            .answer_lines = {rewritten(q, 6, 12)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = &mini_case_study()};
 }
@@ -200,7 +190,7 @@ FlashCard card_25() {
 )");
     return {.number = 25, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {rewrite_of(q, 6, 16)},
+            .answer_lines = {rewritten(q, 6, 16)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = &mini_case_study()};
 }
@@ -224,7 +214,7 @@ FlashCard card_26() {
 )");
     return {.number = 26, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewrite_of(q, 6, 14)},
+            .answer_lines = {rewritten(q, 6, 14)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -244,7 +234,7 @@ FlashCard card_27() {
 )");
     return {.number = 27, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewrite_of(q, 16, 10)},
+            .answer_lines = {rewritten(q, 16, 10)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -270,7 +260,7 @@ FlashCard card_28() {
 )");
     return {.number = 28, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewrite_of(q, 16, 13)},
+            .answer_lines = {rewritten(q, 16, 13)},
             .reveal_x = BOX_CENTERED, .reveal_row = 17, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -291,7 +281,7 @@ FlashCard card_29() {
 )");
     return {.number = 29, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewrite_of(q, 16, 8)},
+            .answer_lines = {rewritten(q, 16, 8)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -315,7 +305,7 @@ FlashCard card_30() {
 )");
     return {.number = 30, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewrite_of(q, 16, 12)},
+            .answer_lines = {rewritten(q, 16, 12)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -354,7 +344,7 @@ FlashCard card_31() {
 )");
     return {.number = 31, .frame_left = 4, .frame_right = 77, .frame_top = 1, .frame_bottom = 25,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {rewrite_of(q, 6, 22)},
+            .answer_lines = {rewritten(q, 6, 22)},
             .reveal_x = 35, .reveal_row = 21, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -384,7 +374,7 @@ FlashCard card_32() {
 )");
     return {.number = 32, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewrite_of(q, 6, 15)},
+            .answer_lines = {rewritten(q, 6, 15)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -403,7 +393,7 @@ FlashCard card_33() {
 )");
     return {.number = 33, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewrite_of(q, 6, 6)},
+            .answer_lines = {rewritten(q, 6, 6)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -427,7 +417,7 @@ FlashCard card_34() {
 )");
     return {.number = 34, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewrite_of(q, 16, 11)},
+            .answer_lines = {rewritten(q, 16, 11)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -447,7 +437,7 @@ FlashCard card_35() {
 )");
     return {.number = 35, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewrite_of(q, 5, 8)},
+            .answer_lines = {rewritten(q, 5, 8)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -470,7 +460,7 @@ FlashCard card_36() {
 )")});
     return {.number = 36, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewrite_of(q, 5, 10)},
+            .answer_lines = {rewritten(q, 5, 10)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -494,7 +484,7 @@ FlashCard card_37() {
 )")});
     return {.number = 37, .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 5, .right_choice = 5,
-            .answer_lines = {rewrite_of(q, 3, 13)},
+            .answer_lines = {rewritten(q, 3, 13)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -516,7 +506,7 @@ FlashCard card_38() {
 )");
     return {.number = 38, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewrite_of(q, 3, 10)},
+            .answer_lines = {rewritten(q, 3, 10)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -546,7 +536,7 @@ FlashCard card_39() {
 )");
     return {.number = 39, .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewrite_of(q, 3, 16)},
+            .answer_lines = {rewritten(q, 3, 16)},
             .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }
@@ -571,7 +561,7 @@ FlashCard card_40() {
 )");
     return {.number = 40, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
             .question_screen = q, .choice_count = 5, .right_choice = 2,
-            .answer_lines = {rewrite_of(q, 5, 9)},
+            .answer_lines = {rewritten(q, 5, 9)},
             .reveal_x = BOX_CENTERED, .reveal_row = 18, .continue_row = DEFAULT_CONTINUE_ROW,
             .case_study = nullptr};
 }

@@ -6,33 +6,10 @@
 // the pictures hold only what lies inside it.
 #include "princ2.h"
 
-#include <algorithm>
-
+#include "card_bank.h"
 #include "popwin/popwin.h"
 
 namespace {
-
-constexpr uint8_t ANSWER_TEXT = 0;        // black
-constexpr uint8_t ANSWER_BACKGROUND = 2;  // the green the reveal box leaves
-
-// The rewrite of the right choice: each line of the picture from
-// start_column to its last character, black on green, so that the bar
-// begins in start_column on every row.
-Screen rewrite_rows(int start_column, int first_row, std::string_view rows) {
-    Screen lines = pieces_from_picture(first_row, rows);
-    for (ScreenText& line : lines) {
-        line.text.insert(0, size_t(std::max(0, line.column - start_column)), ' ');
-        line.column = uint8_t(start_column);
-        line.text_color = ANSWER_TEXT;
-        line.background_color = ANSWER_BACKGROUND;
-    }
-    return lines;
-}
-
-// One rewritten row whose blanks matter.
-ScreenText answer(int column, int row, std::string_view text) {
-    return piece(column, row, ANSWER_TEXT, ANSWER_BACKGROUND, text);
-}
 
 // Cards 37 and 38 share the machines' figures, in mm, against a shaft
 // specified as 10.00 +/- 0.10 (9.90 to 10.10). Capability is six standard
@@ -125,7 +102,7 @@ FlashCardModule make_bank() {
        4. average total inspection (ATI))"),
          .choice_count = 4,
          .right_choice = 3,
-         .answer_lines = {answer(3, 8, "   ==>3. average outgoing quality limit (AOQL)")},
+         .answer_lines = {answer_row(3, 8, "   ==>3. average outgoing quality limit (AOQL)")},
          .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
          .case_study = nullptr},
 

@@ -8,40 +8,24 @@
 #include "princ3.h"
 
 #include <initializer_list>
-#include <string>
 #include <utility>
 
-#include "popwin/popwin.h"
+#include "card_bank.h"
 
 namespace {
 
 constexpr uint8_t FRAME_LEFT = 4;
-constexpr uint8_t FRAME_TOP = 2;
-constexpr uint8_t FRAME_BOTTOM = 24;
 // The rewrite begins right after the left side, so the black-on-green bar
 // starts in one column on every rewritten row.
 constexpr int REWRITE_COLUMN = FRAME_LEFT + 1;
-constexpr uint8_t ANSWER_TEXT = 0;        // black
-constexpr uint8_t ANSWER_BACKGROUND = 2;  // the green the reveal box leaves
 
-// The right choice written again from REWRITE_COLUMN, one piece per row of
-// `rows`: on the first, blanks up to the three columns before the digit,
-// the mark there, then the row as shown from the digit on; on the others,
-// blanks up to the row's text, then the text. Each piece thus ends where
-// its shown row ends.
+// The right choice written again from REWRITE_COLUMN, one line per row of
+// `rows`: the first with the mark in the three columns before the digit,
+// the others as shown. Each line ends where its shown row ends.
 Screen marked_rewrite(const Screen& shown, std::initializer_list<int> rows) {
     Screen lines;
-    bool first = true;
     for (int row : rows) {
-        for (const ScreenText& p : shown) {
-            if (p.row != row) continue;
-            const int lead = first ? p.column - int(ANSWER_MARK.size()) : p.column;
-            std::string text(size_t(lead - REWRITE_COLUMN), ' ');
-            if (first) text += ANSWER_MARK;
-            text += p.text;
-            lines.push_back({uint8_t(REWRITE_COLUMN), uint8_t(row), ANSWER_TEXT, ANSWER_BACKGROUND, text});
-        }
-        first = false;
+        lines.push_back(lines.empty() ? marked(shown, REWRITE_COLUMN, row) : rewritten(shown, REWRITE_COLUMN, row));
     }
     return lines;
 }
@@ -49,15 +33,8 @@ Screen marked_rewrite(const Screen& shown, std::initializer_list<int> rows) {
 FlashCard card(uint8_t number, uint8_t frame_right, Screen question, uint8_t choice_count, uint8_t right_choice,
                Screen answer, int16_t reveal_row = DEFAULT_REVEAL_ROW,
                int16_t continue_row = DEFAULT_CONTINUE_ROW) {
-    return {.number = number,
-            .frame_left = FRAME_LEFT, .frame_right = frame_right, .frame_top = FRAME_TOP,
-            .frame_bottom = FRAME_BOTTOM,
-            .question_screen = std::move(question),
-            .choice_count = choice_count,
-            .right_choice = right_choice,
-            .answer_lines = std::move(answer),
-            .reveal_x = BOX_CENTERED, .reveal_row = reveal_row, .continue_row = continue_row,
-            .case_study = nullptr};
+    return plain_card(number, FRAME_LEFT, frame_right, std::move(question), choice_count, right_choice,
+                      std::move(answer), reveal_row, continue_row);
 }
 
 // In a feature control frame the datum references stand in their order of

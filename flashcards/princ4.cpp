@@ -6,47 +6,16 @@
 // 2 to 24 on every card), so the pictures hold only what lies inside it.
 #include "princ4.h"
 
-#include <algorithm>
-
+#include "card_bank.h"
 #include "popwin/popwin.h"
 
 namespace {
-
-constexpr uint8_t ANSWER_TEXT = 0;        // black
-constexpr uint8_t ANSWER_BACKGROUND = 2;  // the green the reveal box leaves
-
-// The rewrite of the right choice: each line of the picture from
-// start_column to its last character, black on green, so that the bar
-// begins in start_column on every row.
-Screen rewrite_rows(int start_column, int first_row, std::string_view rows) {
-    Screen lines = pieces_from_picture(first_row, rows);
-    for (ScreenText& line : lines) {
-        line.text.insert(0, size_t(std::max(0, line.column - start_column)), ' ');
-        line.column = uint8_t(start_column);
-        line.text_color = ANSWER_TEXT;
-        line.background_color = ANSWER_BACKGROUND;
-    }
-    return lines;
-}
-
-FlashCard card(uint8_t number, uint8_t frame_left, uint8_t frame_right, Screen question, uint8_t choice_count,
-               uint8_t right_choice, Screen answer, int16_t reveal_row = DEFAULT_REVEAL_ROW,
-               int16_t continue_row = DEFAULT_CONTINUE_ROW) {
-    return {.number = number,
-            .frame_left = frame_left, .frame_right = frame_right, .frame_top = 2, .frame_bottom = 24,
-            .question_screen = std::move(question),
-            .choice_count = choice_count,
-            .right_choice = right_choice,
-            .answer_lines = std::move(answer),
-            .reveal_x = BOX_CENTERED, .reveal_row = reveal_row, .continue_row = continue_row,
-            .case_study = nullptr};
-}
 
 FlashCardModule make_bank() {
     return {"1981 Exam Principles", {
         // 71. An audit of a quality system is first of all about the controls that decide whether the
         // product meets its requirements; forms, charts and office records are of secondary concern.
-        card(71, 4, 77, pieces_from_picture(3, R"(
+        plain_card(71, 4, 77, pieces_from_picture(3, R"(
      71.  An auditor is drawing up the check list for an audit of a
           supplier's quality system. Which of these provisions should be of
           greatest concern to the auditor?
@@ -56,12 +25,12 @@ FlashCardModule make_bank() {
           3.  the tidiness of the offices next to the inspection area
           4.  the training records of the office staff
           5.  the controls that bear directly on the quality of the product)"),
-             5, 5, rewrite_rows(5, 11, R"(
+                   5, 5, rewrite_rows(5, 11, R"(
        ==>5.  the controls that bear directly on the quality of the product)")),
 
         // 72. All three are reasons: practice drifts from the written word, people do not judge their
         // own compliance well, and management needs an objective view.
-        card(72, 4, 78, pieces_from_picture(3, R"(
+        plain_card(72, 4, 78, pieces_from_picture(3, R"(
      72.  Why should a company have its actual practice audited against its
           written procedures by someone independent of the work audited?
 
@@ -78,12 +47,12 @@ FlashCardModule make_bank() {
           2.  A and B only
           3.  B and C only
           4.  A only)"),
-             4, 1, rewrite_rows(5, 15, R"(
+                   4, 1, rewrite_rows(5, 15, R"(
        ==>1.  A, B and C)")),
 
         // 73. A survey judges a prospective supplier's capability (facilities, quality system) before
         // the award; a rating from receiving records (4) judges delivered quality afterwards.
-        card(73, 4, 78, pieces_from_picture(3, R"(
+        plain_card(73, 4, 78, pieces_from_picture(3, R"(
      73.  A vendor quality survey is
 
           1.  an evaluation, before orders are placed, of a prospective
@@ -96,26 +65,26 @@ FlashCardModule make_bank() {
 
           4.  a periodic rating of a supplier's delivered quality, computed
               from the receiving inspection records)"),
-             4, 1, rewrite_rows(5, 5, R"(
+                   4, 1, rewrite_rows(5, 5, R"(
        ==>1.  an evaluation, before orders are placed, of a prospective
               supplier's ability to meet the quality requirements)")),
 
         // 74. Reliability is designed in: once the design is fixed, manufacture, test and service can at
         // best keep the reliability it allows.
-        card(74, 4, 78, pieces_from_picture(3, R"(
+        plain_card(74, 4, 78, pieces_from_picture(3, R"(
      74.  A reliability program contributes most when its effort goes into
 
           1.  design and development
           2.  manufacturing
           3.  final inspection and test
           4.  field service and repair)"),
-             4, 1, rewrite_rows(5, 5, R"(
+                   4, 1, rewrite_rows(5, 5, R"(
        ==>1.  design and development)")),
 
         // 75. A preliminary hazard analysis is made early, at the concept stage, to find the hazards of
         // a system and their severity while the design can still remove them; an FMEA of every part (3)
         // needs a finished design.
-        card(75, 4, 78, pieces_from_picture(3, R"(
+        plain_card(75, 4, 78, pieces_from_picture(3, R"(
      75.  A preliminary hazard analysis is
 
           1.  an overload test of the first units made
@@ -127,12 +96,12 @@ FlashCardModule make_bank() {
               finished design
 
           4.  an early study, at the concept stage, of a system's hazards)"),
-             4, 4, rewrite_rows(5, 13, R"(
+                   4, 4, rewrite_rows(5, 13, R"(
        ==>4.  an early study, at the concept stage, of a system's hazards)")),
 
         // 76. Inherent reliability is the potential of the design, reached with ideal manufacture and
         // use; the field figure (2) is the achieved or operational reliability, never higher.
-        card(76, 4, 78, pieces_from_picture(3, R"(
+        plain_card(76, 4, 78, pieces_from_picture(3, R"(
      76.  The inherent reliability of a product is
 
           1.  the reliability that its design can achieve when the
@@ -145,13 +114,13 @@ FlashCardModule make_bank() {
               factory
 
           4.  the reliability of its least reliable part)"),
-             4, 1, rewrite_rows(5, 5, R"(
+                   4, 1, rewrite_rows(5, 5, R"(
        ==>1.  the reliability that its design can achieve when the
               product is made and used as intended)")),
 
         // 77. A prediction estimates a design's reliability from part failure rates and the reliability
         // model (series, parallel); a life test (4) demonstrates, it does not predict.
-        card(77, 4, 78, pieces_from_picture(3, R"(
+        plain_card(77, 4, 78, pieces_from_picture(3, R"(
      77.  Reliability prediction is
 
           1.  a guarantee of the failure rate to be met in the field
@@ -162,14 +131,14 @@ FlashCardModule make_bank() {
           3.  the analysis of the failed units that customers return
 
           4.  the demonstration of a reliability figure by a life test)"),
-             4, 2, rewrite_rows(5, 7, R"(
+                   4, 2, rewrite_rows(5, 7, R"(
        ==>2.  an estimate of the reliability of a design, made from the
               failure rates of its parts and the way they are combined)")),
 
         // 78. Maintainability: the probability of restoring a failed item to its specified condition
         // within a given time by the prescribed procedures and resources. 2 is reliability, 3 is
         // availability.
-        card(78, 4, 78, pieces_from_picture(3, R"(
+        plain_card(78, 4, 78, pieces_from_picture(3, R"(
      78.  Maintainability is
 
           1.  the probability that a failed item is restored to a specified
@@ -183,14 +152,14 @@ FlashCardModule make_bank() {
           4.  the number of maintenance staff needed for each item
 
           5.  the cost of the spare parts over the life of the item)"),
-             5, 1, rewrite_rows(5, 5, R"(
+                   5, 1, rewrite_rows(5, 5, R"(
        ==>1.  the probability that a failed item is restored to a specified
               condition within a given time, by the prescribed procedures)"),
-             17, 18),
+                   17, 18),
 
         // 79. A plan names the reviews and audits, problem reporting and corrective action, and the
         // standards to be followed; the program listings are products it controls, not part of it.
-        card(79, 4, 77, pieces_from_picture(3, R"(
+        plain_card(79, 4, 77, pieces_from_picture(3, R"(
      79.  A software quality assurance plan should include all of the
           following EXCEPT
 
@@ -198,12 +167,12 @@ FlashCardModule make_bank() {
           2.  the procedures for reporting and correcting problems
           3.  the source listings of the programs it covers
           4.  the standards to be followed for documentation and code)"),
-             4, 3, rewrite_rows(5, 8, R"(
+                   4, 3, rewrite_rows(5, 8, R"(
        ==>3.  the source listings of the programs it covers)")),
 
         // 80. Life tests, field and warranty reports and published part failure rates are all sources
         // of reliability data.
-        card(80, 4, 78, pieces_from_picture(3, R"(
+        plain_card(80, 4, 78, pieces_from_picture(3, R"(
      80.  Which of these are sources of reliability data?
 
           A.  life tests in the laboratory
@@ -214,12 +183,12 @@ FlashCardModule make_bank() {
           2.  A and B only
           3.  B and C only
           4.  A, B and C)"),
-             4, 4, rewrite_rows(5, 12, R"(
+                   4, 4, rewrite_rows(5, 12, R"(
        ==>4.  A, B and C)")),
 
         // 81. A count of complaints means little until it is related to the exposure (units sold or in
         // service in the period); the other choices count a biased or growing base.
-        card(81, 4, 77, pieces_from_picture(3, R"(
+        plain_card(81, 4, 77, pieces_from_picture(3, R"(
      81.  An index of customer complaints is most useful when it
 
           1.  relates the number of complaints to a measure of exposure,
@@ -231,14 +200,14 @@ FlashCardModule make_bank() {
               was introduced
 
           4.  leaves out the complaints that came in by telephone)"),
-             4, 1, rewrite_rows(5, 5, R"(
+                   4, 1, rewrite_rows(5, 5, R"(
        ==>1.  relates the number of complaints to a measure of exposure,
               such as the number of units sold in the period)")),
 
         // 82. The computer's gain is speed on volume: sorting, summarising and reporting in time to act.
         // It does not check the data entered, replace inspection or judgement, nor run free. No mark:
         // the first rewritten row is six blanks (columns 5-10) and the choice's line unchanged.
-        card(82, 4, 77, pieces_from_picture(3, R"(
+        plain_card(82, 4, 77, pieces_from_picture(3, R"(
      82.  The chief advantage of automated processing of quality data is
 
           1.  that it removes the need to check the accuracy of the data
@@ -253,10 +222,10 @@ FlashCardModule make_bank() {
               need for engineering judgement
 
           5.  that it costs nothing to run once the programs are written)"),
-             5, 3, rewrite_rows(5, 10, R"(
+                   5, 3, rewrite_rows(5, 10, R"(
           3.  that large volumes of data can be sorted, summarised and
               reported quickly, in time for action to be taken)"),
-             18, 18),
+                   18, 18),
 
         // 83. n = 10, sum 50.0, sum of squares 270.0; E stands for the summation sign.
         //   mean 50.0 / 10 = 5.0; mean x sum = (sum)^2 / n = 2500 / 10 = 250.0
@@ -265,7 +234,7 @@ FlashCardModule make_bank() {
         //   4: 270.0 / 10 = 27.0 is the mean square of the raw readings.
         // Row 6 holds the squares (columns 16, 48, 57) and the bar over the mean (22), row 9 the bar
         // over the X of choice 1.
-        card(83, 4, 78, pieces_from_picture(3, R"(
+        plain_card(83, 4, 78, pieces_from_picture(3, R"(
      83.  A programmable calculator holds n = 10 readings, their sum 50.0
           and the sum of their squares 270.0. The adjusted sum of squares
           ┌───────────────┐               ┌────────────────┐
@@ -281,13 +250,13 @@ FlashCardModule make_bank() {
           3.  20.0
 
           4.  27.0)"),
-             4, 3, rewrite_rows(5, 15, R"(
+                   4, 3, rewrite_rows(5, 15, R"(
        ==>3.  20.0)"),
-             18, 18),
+                   18, 18),
 
         // 84. Returns are analysed to find the vital few causes (a Pareto analysis) and remove them; cost
         // totals, refusals, warranty length and comparisons do not improve the product.
-        card(84, 4, 77, pieces_from_picture(3, R"(
+        plain_card(84, 4, 77, pieces_from_picture(3, R"(
      84.  Data on products that customers return are analysed chiefly to
 
           1.  find the total cost of the returns
@@ -301,14 +270,14 @@ FlashCardModule make_bank() {
           4.  find the few causes behind most returns, and remove them
 
           5.  show that the returns are no higher than the industry average)"),
-             5, 4, rewrite_rows(5, 13, R"(
+                   5, 4, rewrite_rows(5, 13, R"(
        ==>4.  find the few causes behind most returns, and remove them)"),
-             17, 19),
+                   17, 19),
 
         // 85. Quality circles pay off slowly, through communication, solved work-area problems and
         // morale; a large, immediate cut in scrap costs is not to be expected. Every column one further
         // right: the mark in 9-11.
-        card(85, 5, 77, pieces_from_picture(3, R"(
+        plain_card(85, 5, 77, pieces_from_picture(3, R"(
       85.  A company starting a quality circle program may expect all of
            these benefits EXCEPT
 
@@ -318,13 +287,13 @@ FlashCardModule make_bank() {
            3.  solutions to problems of the work area, found by the people
                who do the work
            4.  higher morale and involvement of the members)"),
-             4, 2, rewrite_rows(6, 7, R"(
+                   4, 2, rewrite_rows(6, 7, R"(
         ==>2.  an immediate, large cut in scrap and rework costs in the
                first months of the program)")),
 
         // 86. Output rose whatever was done to the lighting: the attention and the sense of taking part
         // raised it, not the physical conditions (2), which choice 5 contradicts outright.
-        card(86, 4, 77, pieces_from_picture(3, R"(
+        plain_card(86, 4, 77, pieces_from_picture(3, R"(
      86.  In the Hawthorne studies the output of a group of workers rose
           when their lighting was improved, and rose again when it was
           dimmed. The chief finding of the studies was that
@@ -341,14 +310,14 @@ FlashCardModule make_bank() {
               kept apart from one another
 
           5.  output falls whenever the working conditions are changed)"),
-             5, 1, rewrite_rows(5, 7, R"(
+                   5, 1, rewrite_rows(5, 7, R"(
        ==>1.  the attention paid to the workers, and their sense of taking
               part in something that mattered, raised their output)"),
-             19, 19),
+                   19, 19),
 
         // 87. Training, instructions, gauges and process capability are management's to provide; an
         // inadvertent slip of attention is an operator-controllable error.
-        card(87, 4, 77, pieces_from_picture(3, R"(
+        plain_card(87, 4, 77, pieces_from_picture(3, R"(
      87.  Each of these errors is initiated by management EXCEPT
 
           1.  poor training of the operators
@@ -356,13 +325,13 @@ FlashCardModule make_bank() {
           3.  work instructions that are unclear
           4.  gauges that are not fit for the measurement
           5.  a process that is not capable of meeting the tolerance)"),
-             5, 2, rewrite_rows(5, 6, R"(
+                   5, 2, rewrite_rows(5, 6, R"(
        ==>2.  an operator's slip during a moment of inattention)")),
 
         // 88. Job enrichment (vertical job loading) comes from Herzberg: responsibility and achievement
         // are motivators. Theory X and scientific management favour control and narrow jobs; expectancy
         // theory is about effort, reward and valence.
-        card(88, 4, 77, pieces_from_picture(3, R"(
+        plain_card(88, 4, 77, pieces_from_picture(3, R"(
      88.  Job enrichment gives workers more responsibility for planning and
           checking their own work. It rests on
 
@@ -370,12 +339,12 @@ FlashCardModule make_bank() {
           2.  McGregor's Theory X
           3.  Herzberg's motivation-hygiene theory
           4.  Taylor's scientific management)"),
-             4, 3, rewrite_rows(5, 8, R"(
+                   4, 3, rewrite_rows(5, 8, R"(
        ==>3.  Herzberg's motivation-hygiene theory)")),
 
         // 89. Workers do good work when they know what is expected, know how they are doing and can
         // regulate the process (self-control); slogans, blame and piece rates do not bring it.
-        card(89, 4, 77, pieces_from_picture(3, R"(
+        plain_card(89, 4, 77, pieces_from_picture(3, R"(
      89.  Research into what moves workers to do work of good quality has
           found that
 
@@ -391,14 +360,14 @@ FlashCardModule make_bank() {
           4.  pay by the piece raises quality as much as it raises output,
               since workers who are paid for each unit take more care over
               it, even when no unit is inspected)"),
-             4, 3, rewrite_rows(5, 12, R"(
+                   4, 3, rewrite_rows(5, 12, R"(
        ==>3.  workers do good work when they know what is expected, know
               how well they are doing, and can regulate the process)"),
-             18, 18),
+                   18, 18),
 
         // 90. Herzberg's motivators: achievement, recognition, the work itself, responsibility,
         // advancement. Salary, conditions, policy and supervision are hygiene factors.
-        card(90, 4, 77, pieces_from_picture(3, R"(
+        plain_card(90, 4, 77, pieces_from_picture(3, R"(
      90.  Which of these is a motivator, not a hygiene factor?
 
           1.  salary
@@ -406,7 +375,7 @@ FlashCardModule make_bank() {
           3.  company policy and administration
           4.  the quality of supervision
           5.  responsibility for one's own work)"),
-             5, 5, rewrite_rows(5, 9, R"(
+                   5, 5, rewrite_rows(5, 9, R"(
        ==>5.  responsibility for one's own work)")),
     }};
 }

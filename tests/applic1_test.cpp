@@ -20,14 +20,9 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BLACK_ON_GREEN = 0x20;
-constexpr uint8_t WHITE_ON_BLACK = 0x0F;
-constexpr uint8_t WHITE_ON_BROWN = 0x6F;
 // 9 x 5 + 11 x 3 + 30 x 2 + 10 x 3 ms: the rising sweep with the
 // two-millisecond middle step.
 constexpr uint64_t RISE_MS = 168;
-constexpr uint64_t CHIME_MS = 240;
 
 const std::string REPLACEMENT = "  NONE OF THE ABOVE CHOICES ARE CORRECT !";
 
@@ -84,40 +79,6 @@ const std::map<int, std::map<int, int>>& drawing_starts() {
 
 const Layout& layout_of(int number) { return table().at(size_t(number - 1)); }
 const FlashCard& bank_card(int number) { return applic1_bank().cards.at(size_t(number - 1)); }
-
-// The question screen as the card draws it.
-Snapshot question_screen(const FlashCard& card) {
-    script_reset();
-    run_program([&] {
-        popwin_init();
-        draw_flash_card_screen(card);
-    });
-    return screen_now();
-}
-
-bool blank(const Snapshot& s, int row, int first, int last) {
-    for (int col = first; col <= last; ++col)
-        if (s.char_at(col, row) != ' ') return false;
-    return true;
-}
-
-int first_char(const Snapshot& s, int row, int first, int last) {
-    for (int col = first; col <= last; ++col)
-        if (s.char_at(col, row) != ' ') return col;
-    return 0;
-}
-
-int last_char(const Snapshot& s, int row, int first, int last) {
-    for (int col = last; col >= first; --col)
-        if (s.char_at(col, row) != ' ') return col;
-    return 0;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The question's text as one line: its rows in order, runs of blanks made
 // one, so that a phrase reads the same across a line end.
@@ -221,17 +182,10 @@ TEST(Applic1Bank, TwentyCardsInOrderWithTheirFields) {
         const Layout& c = table()[i];
         const FlashCard& card = bank.cards[i];
         SCOPED_TRACE("card " + std::to_string(c.number));
-        EXPECT_EQ(card.number, c.number);
-        EXPECT_EQ(card.frame_left, c.left);
-        EXPECT_EQ(card.frame_right, c.right);
-        EXPECT_EQ(card.frame_top, c.top);
-        EXPECT_EQ(card.frame_bottom, c.bottom);
-        EXPECT_EQ(card.choice_count, c.choices.size());
-        EXPECT_EQ(card.right_choice, c.right_choice);
-        EXPECT_EQ(card.reveal_x, BOX_CENTERED);
-        EXPECT_EQ(card.reveal_row, c.reveal_row);
-        EXPECT_EQ(card.continue_row, c.continue_row);
-        EXPECT_EQ(card.case_study, nullptr);
+        const Faults fields = card_field_faults(card, {c.number, c.left, c.right, c.top, c.bottom,
+                                                       int(c.choices.size()), c.right_choice, c.reveal_row,
+                                                       c.continue_row});
+        EXPECT_TRUE(fields.empty()) << describe("fields", fields);
         ASSERT_EQ(card.answer_lines.size(), c.rewrite.size());
         for (size_t k = 0; k < c.rewrite.size(); ++k) {
             EXPECT_EQ(card.answer_lines[k].column, c.rewrite[k].column) << "piece " << k + 1;
@@ -253,27 +207,10 @@ TEST(Applic1Bank, QuestionScreensFollowTheTable) {
         const Snapshot s = question_screen(bank_card(c.number));
 
         // The frame, and nothing outside it; all light grey on blue.
-        EXPECT_EQ(s.char_at(c.left, c.top), 201);
-        EXPECT_EQ(s.char_at(c.right, c.top), 187);
-        EXPECT_EQ(s.char_at(c.left, c.bottom), 200);
-        EXPECT_EQ(s.char_at(c.right, c.bottom), 188);
-        for (int col = c.left + 1; col < c.right; ++col) {
-            EXPECT_EQ(s.char_at(col, c.top), 205) << col;
-            EXPECT_EQ(s.char_at(col, c.bottom), 205) << col;
-        }
-        for (int row = 1; row <= 25; ++row) {
-            if (row > c.top && row < c.bottom) {
-                EXPECT_EQ(s.char_at(c.left, row), 186) << row;
-                EXPECT_EQ(s.char_at(c.right, row), 186) << row;
-            }
-            if (row >= c.top && row <= c.bottom) {
-                EXPECT_TRUE(blank(s, row, 1, c.left - 1)) << row;
-                EXPECT_TRUE(blank(s, row, c.right + 1, 80)) << row;
-            } else {
-                EXPECT_TRUE(blank(s, row, 1, 80)) << row;
-            }
+        const Faults frame = drawn_frame_faults(s, c.left, c.top, c.right, c.bottom);
+        EXPECT_TRUE(frame.empty()) << describe("frame", frame);
+        for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.attr_at(col, row), GREY_ON_BLUE) << col << "," << row;
-        }
 
         // The number and its point, then one blank (cards 1 to 5) or two,
         // then the question's text at the choice column.
@@ -293,29 +230,16 @@ TEST(Applic1Bank, QuestionScreensFollowTheTable) {
         if (drawing_starts().count(c.number))
             for (auto [row, col] : drawing_starts().at(c.number)) expected_start[row] = col;
         expected_start[c.number_row] = c.number_col;
-        for (size_t k = 0; k < c.choices.size(); ++k) {
-            const std::vector<int>& rows = c.choices[k];
-            expected_start[rows[0]] = c.choice_col;
-            EXPECT_EQ(s.text(rows[0], c.choice_col, c.choice_col + 2), std::to_string(k + 1) + ". ");
-            EXPECT_NE(s.char_at(c.choice_col + 3, rows[0]), ' ');
-            for (size_t r = 1; r < rows.size(); ++r) expected_start[rows[r]] = c.choice_col + 3;
-        }
-        for (int row = c.top + 1; row < c.bottom; ++row) {
-            const int start = first_char(s, row, c.left + 1, c.right - 1);
-            if (expected_start.count(row)) {
-                EXPECT_EQ(start, expected_start[row]) << "row " << row;
-            } else {
-                EXPECT_EQ(start, 0) << "row " << row << " should stay blank";
-            }
-        }
+        const Faults choices = drawn_choice_faults(s, c.choice_col, c.choices, expected_start);
+        EXPECT_TRUE(choices.empty()) << describe("choices", choices);
+        const Faults starts = row_start_faults(s, c.left, c.top, c.right, c.bottom, expected_start);
+        EXPECT_TRUE(starts.empty()) << describe("rows", starts);
     }
 }
 
 TEST(Applic1Bank, PiecesLieInsideTheirFramesWithoutOverlap) {
-    for (const FlashCard& card : applic1_bank().cards) {
-        const Faults faults = placement_faults(card);
-        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
-    }
+    const Faults faults = bank_placement_faults(applic1_bank());
+    EXPECT_TRUE(faults.empty()) << describe("applic1", faults);
 }
 
 // Blanks up to the three columns before the digit, "==>" in them, then
@@ -461,10 +385,8 @@ TEST(Applic1Bank, BoxesCoverTextOnlyWhereTheLayoutSays) {
         if (card.number != 17 && card.number != 18) {
             EXPECT_TRUE(continue_box_faults(card).empty()) << describe(name, continue_box_faults(card));
         }
-        const BoxArea box = continue_box_area(card);
-        for (const ScreenText& p : card.answer_lines)
-            for (size_t i = 0; i < p.text.size(); ++i)
-                EXPECT_FALSE(box_covers(box, p.column + int(i), p.row)) << name << ": the rewrite stays clear";
+        EXPECT_TRUE(continue_box_over_answer_faults(card).empty())
+            << describe(name, continue_box_over_answer_faults(card));
     }
 
     // Card 15: the reveal box over columns 30-50 of choice 4's line.
@@ -720,27 +642,15 @@ TEST(Applic1Answers, Card19FRatio) {
 
 namespace {
 
-struct WholeRun {
-    int code = -2;
-    size_t pending = 0;
-    std::vector<Snapshot> snaps;
-    Snapshot final_page{};
-};
-
 // A key for each of the 41 boxes: a blank for the introductory box, then a
 // letter, Enter or Esc by turns.
 const WholeRun& whole_run() {
     static const WholeRun run = [] {
-        WholeRun r;
         script_reset();
         script_key(' ');
         const uint8_t keys[] = {'r', KEY_ENTER, KEY_ESCAPE, 'c'};
         for (int box = 0; box < 40; ++box) script_key(keys[box % 4]);
-        r.code = run_program([] { run_flash_card_module(applic1_bank()); });
-        r.pending = script_pending_items();
-        r.snaps = script_snapshots();
-        r.final_page = screen_now();
-        return r;
+        return run_whole_module(applic1_bank());
     }();
     return run;
 }
@@ -755,37 +665,17 @@ TEST(Applic1Program, RunsItsTwentyCardsToExitCodeZero) {
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.pending, 0u) << "every scripted key was taken";
     ASSERT_EQ(r.snaps.size(), 41u) << "the introductory box and two boxes per card";
-    for (int row = 1; row <= 25; ++row)
-        for (int col = 1; col <= 80; ++col) {
-            ASSERT_EQ(r.final_page.char_at(col, row), ' ') << col << "," << row;
-            ASSERT_EQ(r.final_page.attr_at(col, row), WHITE_ON_BLACK) << col << "," << row;
-        }
+    ASSERT_TRUE(cleared_screen_faults(r.final_page).empty()) << describe("exit", cleared_screen_faults(r.final_page));
 }
 
 TEST(Applic1Program, IntroBoxNamesTheApplications) {
     ASSERT_EQ(whole_run().code, 0);
     const Snapshot& s = whole_run().snaps.at(0);
-    struct Line {
-        int row, first;
-        const char* text;
-    };
-    for (const Line& line : {Line{9, 35, "The Tarvo"}, Line{10, 36, "Sorvane"}, Line{11, 37, "Review"},
-                             Line{13, 29, "1981 Exam Applications"}, Line{14, 31, "Flash Card Module"}}) {
-        const int last = line.first + int(std::string(line.text).size()) - 1;
-        EXPECT_EQ(s.text(line.row, line.first, last), line.text);
-        EXPECT_EQ(s.attr_at(line.first, line.row), WHITE_ON_BROWN);
-        EXPECT_TRUE(blank(s, line.row, 28, line.first - 1)) << line.text;
-        EXPECT_TRUE(blank(s, line.row, last + 1, 51)) << line.text;
-    }
-    EXPECT_TRUE(blank(s, 12, 28, 51));
-    EXPECT_EQ(s.char_at(27, 8), 201) << "the box spans columns 27-52, rows 8-15";
-    EXPECT_EQ(s.char_at(52, 8), 187);
-    EXPECT_EQ(s.char_at(27, 15), 200);
-    EXPECT_EQ(s.char_at(52, 15), 188);
-    for (int row = 8; row <= 15; ++row)
-        for (int col = 27; col <= 52; ++col) EXPECT_EQ(s.attr_at(col, row) >> 4, 6) << col << "," << row;
-    for (int row = 9; row <= 16; ++row) EXPECT_EQ(s.attr_at(53, row) >> 4, 0) << "shadow, row " << row;
-    for (int col = 28; col <= 53; ++col) EXPECT_EQ(s.attr_at(col, 16) >> 4, 0) << "shadow, column " << col;
+    // The box spans columns 27-52, rows 8-15.
+    const Faults box = intro_box_faults(s, 27, 52,
+                                        {{9, 35, "The Tarvo"}, {10, 36, "Sorvane"}, {11, 37, "Review"},
+                                         {13, 29, "1981 Exam Applications"}, {14, 31, "Flash Card Module"}});
+    EXPECT_TRUE(box.empty()) << describe("intro", box);
     EXPECT_EQ(s.text(2, 28, 52), "Varnok Scientific Company") << "the title frame around it";
     EXPECT_EQ(s.char_at(2, 1), 201);
 }
@@ -797,20 +687,13 @@ TEST(Applic1Program, EachCardRevealsAndRewritesWhereTheTableSays) {
         const FlashCard& card = bank_card(c.number);
         const Snapshot& reveal = reveal_shot(c.number);
         const Snapshot& answer = continue_shot(c.number);
-        const BoxArea reveal_box = reveal_box_area(card);
-        const BoxArea cont = continue_box_area(card);
 
         EXPECT_EQ(reveal.text(c.number_row, c.number_col, c.number_col + int(std::to_string(c.number).size())),
                   std::to_string(c.number) + ".");
-        const Faults question = page_faults(reveal, card_question_page(card), &reveal_box);
+        const Faults question = reveal_wait_faults(reveal, card);
         EXPECT_TRUE(question.empty()) << describe("question", question);
-        const Faults box = reveal_box_shown_faults(reveal, card);
-        EXPECT_TRUE(box.empty()) << describe("reveal box", box);
-
-        const Faults shown = page_faults(answer, card_answer_page(card), &cont);
+        const Faults shown = continue_wait_faults(answer, card);
         EXPECT_TRUE(shown.empty()) << describe("answer", shown);
-        const Faults cbox = continue_box_shown_faults(answer, card);
-        EXPECT_TRUE(cbox.empty()) << describe("continue box", cbox);
         if (c.right_choice > 0) {
             const Faults bar = green_bar_faults(answer, card, c.rewrite);
             EXPECT_TRUE(bar.empty()) << describe("bar", bar);
@@ -821,10 +704,8 @@ TEST(Applic1Program, EachCardRevealsAndRewritesWhereTheTableSays) {
 TEST(Applic1Program, EachCardRisesThenChimes) {
     const WholeRun& r = whole_run();
     ASSERT_EQ(r.snaps.size(), 41u);
-    for (size_t i = 1; i < r.snaps.size(); ++i) {
-        const uint64_t gap = r.snaps[i].at_ms - r.snaps[i - 1].at_ms;
-        EXPECT_EQ(gap, i % 2 ? RISE_MS : CHIME_MS) << "before box " << i;
-    }
+    const Faults gaps = rise_and_chime_faults(r.snaps, RISE_MS);
+    EXPECT_TRUE(gaps.empty()) << describe("timing", gaps);
 }
 
 TEST(Applic1Program, Card4TurnsRow13GreenFromColumn3) {

@@ -18,13 +18,9 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
 constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
-constexpr uint8_t WHITE_ON_BLACK = 0x0F;
-constexpr uint8_t WHITE_ON_BROWN = 0x6F;
 // 9 x 5 + 11 x 3 + 30 x 1 + 10 x 3 ms with the one-millisecond middle step.
 constexpr uint64_t RISE_MS = 138;
-constexpr uint64_t CHIME_MS = 240;
 constexpr uint64_t CLICK_MS = 10;  // each key in a pick menu
 constexpr uint8_t BAR = 0x70;  // black on white, the background kept to light grey
 
@@ -100,22 +96,7 @@ const std::map<int, std::vector<Statement>>& statements() {
     return s;
 }
 
-const FlashCard& bank_card(int number) {
-    for (const FlashCard& card : applic2_bank().cards)
-        if (card.number == number) return card;
-    ADD_FAILURE() << "no card " << number;
-    return applic2_bank().cards.front();
-}
-
-// The question screen as the card draws it.
-Snapshot question_screen(const FlashCard& card) {
-    script_reset();
-    run_program([&] {
-        popwin_init();
-        draw_flash_card_screen(card);
-    });
-    return screen_now();
-}
+const FlashCard& bank_card(int number) { return card_numbered(applic2_bank(), number); }
 
 Snapshot case_study_screen(const CaseStudy& study) {
     script_reset();
@@ -124,24 +105,6 @@ Snapshot case_study_screen(const CaseStudy& study) {
         write_screen(study.screen);
     });
     return screen_now();
-}
-
-bool blank(const Snapshot& s, int row, int first, int last) {
-    for (int col = first; col <= last; ++col)
-        if (s.char_at(col, row) != ' ') return false;
-    return true;
-}
-
-int first_char(const Snapshot& s, int row, int first, int last) {
-    for (int col = first; col <= last; ++col)
-        if (s.char_at(col, row) != ' ') return col;
-    return 0;
-}
-
-std::string trimmed(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // The text of choice k (1-based) on its first row, without its number.
@@ -207,26 +170,8 @@ TEST(Applic2Bank, QuestionScreensFollowTheTable) {
         const Snapshot s = question_screen(bank_card(c.number));
 
         // The frame, and nothing outside it.
-        EXPECT_EQ(s.char_at(c.left, c.top), 201);
-        EXPECT_EQ(s.char_at(c.right, c.top), 187);
-        EXPECT_EQ(s.char_at(c.left, c.bottom), 200);
-        EXPECT_EQ(s.char_at(c.right, c.bottom), 188);
-        for (int col = c.left + 1; col < c.right; ++col) {
-            EXPECT_EQ(s.char_at(col, c.top), 205) << col;
-            EXPECT_EQ(s.char_at(col, c.bottom), 205) << col;
-        }
-        for (int row = 1; row <= 25; ++row) {
-            if (row > c.top && row < c.bottom) {
-                EXPECT_EQ(s.char_at(c.left, row), 186) << row;
-                EXPECT_EQ(s.char_at(c.right, row), 186) << row;
-            }
-            if (row >= c.top && row <= c.bottom) {
-                EXPECT_TRUE(blank(s, row, 1, c.left - 1)) << row;
-                EXPECT_TRUE(blank(s, row, c.right + 1, 80)) << row;
-            } else {
-                EXPECT_TRUE(blank(s, row, 1, 80)) << row;
-            }
-        }
+        const Faults frame = drawn_frame_faults(s, c.left, c.top, c.right, c.bottom);
+        EXPECT_TRUE(frame.empty()) << describe("frame", frame);
 
         // The number with its full stop, then blanks up to the text column.
         const std::string number = std::to_string(c.number) + ".";
@@ -241,21 +186,10 @@ TEST(Applic2Bank, QuestionScreensFollowTheTable) {
         expected_start[c.number_row] = c.number_col;
         if (line_starts().count(c.number))
             for (auto [row, col] : line_starts().at(c.number)) expected_start[row] = col;
-        for (size_t k = 0; k < c.choices.size(); ++k) {
-            const std::vector<int>& rows = c.choices[k];
-            expected_start[rows[0]] = c.choice_col;
-            EXPECT_EQ(s.text(rows[0], c.choice_col, c.choice_col + 2), std::to_string(k + 1) + ". ");
-            EXPECT_NE(s.char_at(c.choice_col + 3, rows[0]), ' ');
-            for (size_t r = 1; r < rows.size(); ++r) expected_start[rows[r]] = c.choice_col + 3;
-        }
-        for (int row = c.top + 1; row < c.bottom; ++row) {
-            int start = first_char(s, row, c.left + 1, c.right - 1);
-            if (expected_start.count(row)) {
-                EXPECT_EQ(start, expected_start[row]) << "row " << row;
-            } else {
-                EXPECT_EQ(start, 0) << "row " << row << " should stay blank";
-            }
-        }
+        const Faults choices = drawn_choice_faults(s, c.choice_col, c.choices, expected_start);
+        EXPECT_TRUE(choices.empty()) << describe("choices", choices);
+        const Faults starts = row_start_faults(s, c.left, c.top, c.right, c.bottom, expected_start);
+        EXPECT_TRUE(starts.empty()) << describe("rows", starts);
 
         if (statements().count(c.number))
             for (const Statement& st : statements().at(c.number)) {
@@ -317,10 +251,8 @@ TEST(Applic2Bank, NoteBoxesOfTheCaseStudyCards) {
 }
 
 TEST(Applic2Bank, PiecesLieInsideTheirFramesWithoutOverlap) {
-    for (const FlashCard& card : applic2_bank().cards) {
-        const Faults faults = placement_faults(card);
-        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
-    }
+    const Faults faults = bank_placement_faults(applic2_bank());
+    EXPECT_TRUE(faults.empty()) << describe("applic2", faults);
 }
 
 // Blanks from the rewrite column up to the choice's number, then the line
@@ -357,9 +289,8 @@ TEST(Applic2Bank, BoxesCoverNoTextButCard31sContinueBox) {
     for (int row : {18, 19, 20}) EXPECT_EQ(covered[row].front(), 26) << row;
     EXPECT_EQ(covered[21].front(), 27);
     EXPECT_EQ(covered[21].back(), 30);
-    for (const ScreenText& p : card.answer_lines)
-        for (size_t i = 0; i < p.text.size(); ++i)
-            EXPECT_FALSE(box_covers(box, p.column + int(i), p.row)) << "the rewritten answer stays clear";
+    EXPECT_TRUE(continue_box_over_answer_faults(card).empty())
+        << describe("card 31", continue_box_over_answer_faults(card));
 }
 
 TEST(Applic2Bank, CaseStudyChoicesStayLeftOfTheMenuAndTheContinueBox) {
@@ -582,21 +513,19 @@ TEST(Applic2Bank, Card32CapabilityOfItsMeasurementsGivesChoice1) {
 
 namespace {
 
-struct WholeRun {
-    int code = 0;
-    size_t pending = 0;
-    std::vector<std::string> labels;  // the screen at each wait, in order
-    std::vector<Snapshot> snaps;
-    Snapshot final_page{};
+// A whole run, and a label for the screen at each wait, in order.
+struct LabelledRun {
+    std::vector<std::string> labels;
+    WholeRun run;
 };
 
 // Card 23 is taken the long way: the case study viewed again, Esc in the
 // menu, the answer revealed, a key other than Enter on the continue box,
 // the answer revealed again, Enter. Cards 24 and 25 go straight to the
 // answer.
-const WholeRun& whole_run() {
-    static const WholeRun run = [] {
-        WholeRun r;
+const LabelledRun& whole_run() {
+    static const LabelledRun run = [] {
+        LabelledRun r;
         script_reset();
         auto wait = [&](const std::string& label, uint8_t key) {
             r.labels.push_back(label);
@@ -629,21 +558,18 @@ const WholeRun& whole_run() {
                 wait(n + " continue", 'c');
             }
         }
-        r.code = run_program([] { run_flash_card_module(applic2_bank()); });
-        r.pending = script_pending_items();
-        r.snaps = script_snapshots();
-        r.final_page = screen_now();
+        r.run = run_whole_module(applic2_bank());
         return r;
     }();
     return run;
 }
 
 const Snapshot& at(const std::string& label) {
-    const WholeRun& r = whole_run();
-    for (size_t i = 0; i < r.labels.size() && i < r.snaps.size(); ++i)
-        if (r.labels[i] == label) return r.snaps[i];
+    const LabelledRun& r = whole_run();
+    for (size_t i = 0; i < r.labels.size() && i < r.run.snaps.size(); ++i)
+        if (r.labels[i] == label) return r.run.snaps[i];
     ADD_FAILURE() << "no screen " << label;
-    return r.final_page;
+    return r.run.final_page;
 }
 
 // The same to the eye: characters and backgrounds, and the colour of every
@@ -693,9 +619,8 @@ bool all_grey(const FlashCard& card) {
 // blue, so the cards with yellow words rest on the page comparison alone,
 // which holds their colours.
 void expect_answer_with_continue_box(const Snapshot& s, const FlashCard& card) {
-    const Faults box = continue_box_shown_faults(s, card);
-    EXPECT_TRUE(box.empty()) << describe("continue box", box);
-    expect_answer_shown(s, card, continue_box_area(card));
+    const Faults answer = continue_wait_faults(s, card);
+    EXPECT_TRUE(answer.empty()) << describe("answer", answer);
     if (!all_grey(card)) return;
     const ScreenText& line = card.answer_lines.at(0);
     const Faults bar = green_bar_faults(s, card, {{line.column, line.row}});
@@ -716,15 +641,12 @@ void expect_case_study_shown(const Snapshot& s) {
 }  // namespace
 
 TEST(Applic2Program, RunsItsTwentyCardsToExitCodeZero) {
-    const WholeRun& r = whole_run();
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.pending, 0u) << "every scripted key was taken";
-    EXPECT_EQ(r.snaps.size(), r.labels.size()) << "one wait per scripted key";
-    for (int row = 1; row <= 25; ++row)
-        for (int col = 1; col <= 80; ++col) {
-            ASSERT_EQ(r.final_page.char_at(col, row), ' ') << col << "," << row;
-            ASSERT_EQ(r.final_page.attr_at(col, row), WHITE_ON_BLACK) << col << "," << row;
-        }
+    const LabelledRun& r = whole_run();
+    EXPECT_EQ(r.run.code, 0);
+    EXPECT_EQ(r.run.pending, 0u) << "every scripted key was taken";
+    EXPECT_EQ(r.run.snaps.size(), r.labels.size()) << "one wait per scripted key";
+    ASSERT_TRUE(cleared_screen_faults(r.run.final_page).empty())
+        << describe("exit", cleared_screen_faults(r.run.final_page));
 }
 
 TEST(Applic2Program, IntroBoxNamesTheApplications) {
@@ -746,9 +668,8 @@ TEST(Applic2Program, PlainCardsRevealAndRewriteWhereTheTableSays) {
         const Snapshot& reveal = at(n + " reveal");
         EXPECT_EQ(reveal.text(c.number_row, c.number_col, c.number_col + 2), n + ".");
         EXPECT_EQ(reveal.char_at(c.reveal_x, c.reveal_row), 201) << "the reveal box at its corner";
-        const Faults box = reveal_box_shown_faults(reveal, card);
-        EXPECT_TRUE(box.empty()) << describe("reveal box", box);
-        expect_question_shown(reveal, card, reveal_box_area(card));
+        const Faults question = reveal_wait_faults(reveal, card);
+        EXPECT_TRUE(question.empty()) << describe("question", question);
         expect_answer_with_continue_box(at(n + " continue"), card);
     }
 }

@@ -1,5 +1,7 @@
 #include "flashcard_bank_checks.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -155,6 +157,20 @@ void box_shown(const Snapshot& shot, const BoxArea& box, const std::string_view*
     }
 }
 
+// `faults` appended to `all`, each headed by `what`.
+void add_faults(Faults& all, const std::string& what, const Faults& faults) {
+    for (const std::string& fault : faults) all.push_back(what + ": " + fault);
+}
+
+// The screen while a box waits: `page` outside the box, and the box itself.
+Faults box_wait_faults(const Snapshot& shot, const Page& page, const BoxArea& box, const std::string_view* lines,
+                       std::string_view page_name, std::string_view box_name) {
+    Faults faults;
+    add_faults(faults, std::string(page_name), page_faults(shot, page, &box));
+    box_shown(shot, box, lines, box_name, faults);
+    return faults;
+}
+
 }  // namespace
 
 uint8_t attr_of(uint8_t text_color, uint8_t background_color) {
@@ -175,6 +191,35 @@ Page card_answer_page(const FlashCard& card) {
     for (const ScreenText& p : card.answer_lines) write_on(page, p, attr_of(BLACK, GREEN));
     return page;
 }
+
+const FlashCard& card_numbered(const FlashCardModule& bank, int number) {
+    for (const FlashCard& card : bank.cards)
+        if (card.number == number) return card;
+    ADD_FAILURE() << "no card " << number;
+    return bank.cards.front();
+}
+
+std::string shown_text(const Page& page, int column, int row, int length) {
+    std::string text;
+    for (int c = column; c < column + length; ++c) text.push_back(char(page.cells[row - 1][c - 1].ch));
+    return text;
+}
+
+std::string shown_text(const FlashCard& card, int column, int row, int length) {
+    return shown_text(card_question_page(card), column, row, length);
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string row_words(const FlashCard& card, int row) {
+    return trimmed(shown_text(card, card.frame_left + 1, row, card.frame_right - card.frame_left - 1));
+}
+
+int text_end(const FlashCard& card, int row) { return text_end(card_question_page(card), card, row); }
 
 bool box_covers(const BoxArea& box, int column, int row) {
     const int right = box.x + box.width + 3;
@@ -202,9 +247,25 @@ Faults reveal_box_faults(const FlashCard& card) {
 
 Faults continue_box_faults(const FlashCard& card) {
     Faults faults;
-    const BoxArea box = continue_box_area(card);
-    covered_cells(card.question_screen, box, "the question screen", "the continue box", faults);
-    covered_cells(card.answer_lines, box, "the rewritten answer", "the continue box", faults);
+    covered_cells(card.question_screen, continue_box_area(card), "the question screen", "the continue box", faults);
+    const Faults answer = continue_box_over_answer_faults(card);
+    faults.insert(faults.end(), answer.begin(), answer.end());
+    return faults;
+}
+
+Faults continue_box_over_answer_faults(const FlashCard& card) {
+    Faults faults;
+    covered_cells(card.answer_lines, continue_box_area(card), "the rewritten answer", "the continue box", faults);
+    return faults;
+}
+
+Faults bank_box_faults(const FlashCardModule& bank) {
+    Faults faults;
+    for (const FlashCard& card : bank.cards) {
+        const std::string name = "card " + std::to_string(card.number);
+        add_faults(faults, name, reveal_box_faults(card));
+        add_faults(faults, name, continue_box_faults(card));
+    }
     return faults;
 }
 
@@ -212,6 +273,138 @@ Faults placement_faults(const FlashCard& card) {
     Faults faults;
     placement_of(card, card.question_screen, "question piece", faults);
     placement_of(card, card.answer_lines, "answer line", faults);
+    return faults;
+}
+
+Faults bank_placement_faults(const FlashCardModule& bank) {
+    Faults faults;
+    for (const FlashCard& card : bank.cards) {
+        add_faults(faults, "card " + std::to_string(card.number), placement_faults(card));
+    }
+    return faults;
+}
+
+Faults card_field_faults(const FlashCard& card, const CardFields& want) {
+    Faults faults;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) faults.push_back(what);
+    };
+    expect(card.number == want.number, "number " + std::to_string(card.number));
+    expect(card.frame_left == want.frame_left && card.frame_right == want.frame_right &&
+               card.frame_top == want.frame_top && card.frame_bottom == want.frame_bottom,
+           "frame " + std::to_string(card.frame_left) + "-" + std::to_string(card.frame_right) + ", rows " +
+               std::to_string(card.frame_top) + "-" + std::to_string(card.frame_bottom));
+    expect(card.choice_count == want.choice_count, "choice count " + std::to_string(card.choice_count));
+    expect(card.right_choice == want.right_choice, "right choice " + std::to_string(card.right_choice));
+    expect(card.reveal_x == BOX_CENTERED, "reveal box not centred");
+    expect(card.reveal_row == want.reveal_row, "reveal row " + std::to_string(card.reveal_row));
+    expect(card.continue_row == want.continue_row, "continue row " + std::to_string(card.continue_row));
+    expect(card.case_study == nullptr, "refers to a case study");
+    return faults;
+}
+
+std::vector<std::vector<int>> parse_choice_rows(const std::string& text) {
+    std::vector<std::vector<int>> choices;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t slash = text.find('/', pos);
+        if (slash == std::string::npos) slash = text.size();
+        const std::string item = text.substr(pos, slash - pos);
+        const size_t dash = item.find('-');
+        const int first = std::stoi(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+        std::vector<int> rows;
+        for (int row = first; row <= last; ++row) rows.push_back(row);
+        choices.push_back(rows);
+        pos = slash + 1;
+    }
+    return choices;
+}
+
+std::vector<const ScreenText*> pieces_on_row(const FlashCard& card, int row) {
+    std::vector<const ScreenText*> found;
+    for (const ScreenText& p : card.question_screen)
+        if (p.row == row) found.push_back(&p);
+    return found;
+}
+
+const ScreenText* piece_at(const FlashCard& card, int row, int column, Faults& faults) {
+    const auto found = pieces_on_row(card, row);
+    if (found.size() != 1) {
+        faults.push_back("row " + std::to_string(row) + " holds " + std::to_string(found.size()) + " pieces");
+        return nullptr;
+    }
+    if (found[0]->column != column) {
+        faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(found[0]->column) +
+                         ", not " + std::to_string(column));
+        return nullptr;
+    }
+    return found[0];
+}
+
+void expect_lead(const ScreenText* p, const std::string& lead, int blanks, Faults& faults) {
+    if (!p) return;
+    const std::string want = lead + std::string(size_t(std::max(0, blanks)), ' ');
+    if (blanks < 0 || p->text.compare(0, want.size(), want) != 0 || p->text.size() <= want.size() ||
+        p->text[want.size()] == ' ') {
+        faults.push_back("row " + std::to_string(p->row) + " should begin \"" + lead + "\" and " +
+                         std::to_string(blanks) + " blank(s), its text from column " +
+                         std::to_string(p->column + int(lead.size()) + blanks) + ": \"" + p->text + "\"");
+    }
+}
+
+void check_item(const FlashCard& card, const std::string& label, const std::vector<int>& rows, int column,
+                int blanks, int continuation_column, std::vector<int>& listed, Faults& faults) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        listed.push_back(rows[i]);
+        if (i == 0) {
+            expect_lead(piece_at(card, rows[i], column, faults), label, blanks, faults);
+        } else {
+            piece_at(card, rows[i], continuation_column, faults);
+        }
+    }
+}
+
+void check_items(const FlashCard& card, const std::vector<std::vector<int>>& items, char first_label, int column,
+                 int blanks, int continuation_column, std::vector<int>& listed, Faults& faults) {
+    for (size_t k = 0; k < items.size(); ++k) {
+        const std::string label = std::string(1, char(first_label + int(k))) + ".";
+        check_item(card, label, items[k], column, blanks, continuation_column, listed, faults);
+    }
+}
+
+void check_rows_listed(const FlashCard& card, const std::vector<int>& listed, Faults& faults) {
+    for (const ScreenText& p : card.question_screen) {
+        if (last_column(p) >= card.frame_right - 1) {
+            faults.push_back("row " + std::to_string(p.row) + " runs up to the right side");
+        }
+        if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
+            faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
+        }
+        if (p.text_color != SCREEN_TEXT_COLOR || p.background_color != SCREEN_BACKGROUND_COLOR) {
+            faults.push_back("row " + std::to_string(p.row) + " is not light grey on blue");
+        }
+    }
+}
+
+Faults rewrite_layout_faults(const std::vector<CellPos>& starts, const std::vector<std::vector<int>>& choices,
+                             int right_choice, int start_column) {
+    Faults faults;
+    if (right_choice < 1 || right_choice > int(choices.size())) {
+        faults.push_back("right choice " + std::to_string(right_choice) + " of " + std::to_string(choices.size()));
+        return faults;
+    }
+    const std::vector<int>& rows = choices[size_t(right_choice - 1)];
+    if (rows.size() != starts.size()) {
+        faults.push_back("the right choice has " + std::to_string(rows.size()) + " rows, the rewrite " +
+                         std::to_string(starts.size()));
+    }
+    for (size_t i = 0; i < std::min(rows.size(), starts.size()); ++i) {
+        if (starts[i].row != rows[i] || starts[i].column != start_column) {
+            faults.push_back("rewrite " + std::to_string(i + 1) + " begins at " + at(starts[i].column, starts[i].row) +
+                             ", not " + at(start_column, rows[i]));
+        }
+    }
     return faults;
 }
 
@@ -300,6 +493,199 @@ Snapshot screen_now() {
     return shot;
 }
 
+Page page_of(const Snapshot& shot) {
+    Page page;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column)
+            page.cells[row - 1][column - 1] = {shot.char_at(column, row), shot.attr_at(column, row)};
+    return page;
+}
+
+Snapshot title_frame_screen() {
+    script_reset();
+    Snapshot frame{};
+    run_program([&] {
+        popwin_init();
+        draw_title_frame(MODULE_PROMPT);
+        frame = screen_now();
+        close_down();
+    });
+    return frame;
+}
+
+Snapshot question_screen(const FlashCard& card) {
+    script_reset();
+    run_program([&] {
+        popwin_init();
+        draw_flash_card_screen(card);
+    });
+    return screen_now();
+}
+
+bool blank(const Snapshot& s, int row, int first, int last) { return first_char(s, row, first, last) == 0; }
+
+int first_char(const Snapshot& s, int row, int first, int last) {
+    for (int column = first; column <= last; ++column)
+        if (s.char_at(column, row) != ' ') return column;
+    return 0;
+}
+
+int last_char(const Snapshot& s, int row, int first, int last) {
+    for (int column = last; column >= first; --column)
+        if (s.char_at(column, row) != ' ') return column;
+    return 0;
+}
+
+Faults drawn_frame_faults(const Snapshot& s, int left, int top, int right, int bottom) {
+    Faults faults;
+    auto expect_char = [&](int column, int row, uint8_t ch) {
+        if (s.char_at(column, row) != ch) {
+            faults.push_back("frame at " + at(column, row) + " shows " + shown(s.char_at(column, row)) + ", not " +
+                             shown(ch));
+        }
+    };
+    expect_char(left, top, 201);
+    expect_char(right, top, 187);
+    expect_char(left, bottom, 200);
+    expect_char(right, bottom, 188);
+    for (int column = left + 1; column < right; ++column) {
+        expect_char(column, top, 205);
+        expect_char(column, bottom, 205);
+    }
+    for (int row = 1; row <= 25; ++row) {
+        if (row > top && row < bottom) {
+            expect_char(left, row, 186);
+            expect_char(right, row, 186);
+        }
+        const bool framed = row >= top && row <= bottom;
+        if (framed ? !blank(s, row, 1, left - 1) || !blank(s, row, right + 1, 80) : !blank(s, row, 1, 80)) {
+            faults.push_back("row " + std::to_string(row) + " shows something outside the frame");
+        }
+    }
+    return faults;
+}
+
+Faults drawn_choice_faults(const Snapshot& s, int choice_column, const std::vector<std::vector<int>>& choices,
+                           std::map<int, int>& starts) {
+    Faults faults;
+    for (size_t k = 0; k < choices.size(); ++k) {
+        const std::vector<int>& rows = choices[k];
+        const std::string label = std::to_string(k + 1) + ". ";
+        starts[rows[0]] = choice_column;
+        if (s.text(rows[0], choice_column, choice_column + 2) != label ||
+            s.char_at(choice_column + 3, rows[0]) == ' ') {
+            faults.push_back("row " + std::to_string(rows[0]) + " should show \"" + label + "\" from column " +
+                             std::to_string(choice_column) + " and text right after it");
+        }
+        for (size_t r = 1; r < rows.size(); ++r) starts[rows[r]] = choice_column + 3;
+    }
+    return faults;
+}
+
+Faults row_start_faults(const Snapshot& s, int left, int top, int right, int bottom,
+                        const std::map<int, int>& starts) {
+    Faults faults;
+    for (int row = top + 1; row < bottom; ++row) {
+        const int start = first_char(s, row, left + 1, right - 1);
+        const auto want = starts.find(row);
+        if (want == starts.end() ? start != 0 : start != want->second) {
+            faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(start) + ", not " +
+                             (want == starts.end() ? std::string("blank") : std::to_string(want->second)));
+        }
+    }
+    return faults;
+}
+
+WholeRun run_whole_module(const FlashCardModule& bank) {
+    WholeRun run;
+    run.code = run_program([&] { run_flash_card_module(bank); });
+    run.pending = script_pending_items();
+    run.snaps = script_snapshots();
+    run.final_page = screen_now();
+    return run;
+}
+
+Faults cleared_screen_faults(const Snapshot& shot) {
+    Faults faults;
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            if (shot.char_at(column, row) != ' ' || shot.attr_at(column, row) != WHITE_ON_BLACK) {
+                faults.push_back(at(column, row) + " shows " + shown(shot.char_at(column, row)) + " in " +
+                                 hex(shot.attr_at(column, row)) + ", not a blank in " + hex(WHITE_ON_BLACK));
+            }
+        }
+    }
+    return faults;
+}
+
+Faults rise_and_chime_faults(const std::vector<Snapshot>& snaps, uint64_t rise_ms) {
+    Faults faults;
+    for (size_t i = 1; i < snaps.size(); ++i) {
+        const uint64_t gap = snaps[i].at_ms - snaps[i - 1].at_ms;
+        const uint64_t want = i % 2 ? rise_ms : CHIME_MS;
+        if (gap != want) {
+            faults.push_back("box " + std::to_string(i) + " comes " + std::to_string(gap) +
+                             " ms after the one before, not " + std::to_string(want));
+        }
+    }
+    return faults;
+}
+
+Faults intro_box_faults(const Snapshot& shot, int left, int right, const std::vector<IntroLine>& lines) {
+    Faults faults;
+    constexpr int TOP = 8, BOTTOM = 15;
+    constexpr uint8_t BROWN = 6;
+    for (int row = TOP; row <= BOTTOM; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if ((shot.attr_at(column, row) >> 4) != BROWN) {
+                faults.push_back("face at " + at(column, row) + " is not brown");
+            }
+        }
+    }
+    const struct {
+        int column, row;
+        uint8_t ch;
+    } corners[] = {{left, TOP, 201}, {right, TOP, 187}, {left, BOTTOM, 200}, {right, BOTTOM, 188}};
+    for (const auto& c : corners) {
+        if (shot.char_at(c.column, c.row) != c.ch) {
+            faults.push_back("corner at " + at(c.column, c.row) + " shows " + shown(shot.char_at(c.column, c.row)));
+        }
+    }
+    for (int row = TOP + 1; row <= BOTTOM + 1; ++row) {
+        if ((shot.attr_at(right + 1, row) >> 4) != BLACK) faults.push_back("no shadow at " + at(right + 1, row));
+    }
+    for (int column = left + 1; column <= right + 1; ++column) {
+        if ((shot.attr_at(column, BOTTOM + 1) >> 4) != BLACK) {
+            faults.push_back("no shadow at " + at(column, BOTTOM + 1));
+        }
+    }
+    if ((shot.attr_at(left, BOTTOM + 1) >> 4) == BLACK) faults.push_back("the shadow starts in the box's own column");
+    for (int row = TOP + 1; row < BOTTOM; ++row) {
+        const IntroLine* line = nullptr;
+        for (const IntroLine& l : lines)
+            if (l.row == row) line = &l;
+        if (!line) {
+            if (!blank(shot, row, left + 1, right - 1)) {
+                faults.push_back("row " + std::to_string(row) + " should be blank");
+            }
+            continue;
+        }
+        const int last = line->first + int(std::string_view(line->text).size()) - 1;
+        if (shot.text(row, line->first, last) != line->text) {
+            faults.push_back("row " + std::to_string(row) + " shows \"" + shot.text(row, line->first, last) +
+                             "\", not \"" + line->text + "\"");
+        }
+        if (shot.attr_at(line->first, row) != WHITE_ON_BROWN) {
+            faults.push_back("row " + std::to_string(row) + " is " + hex(shot.attr_at(line->first, row)) +
+                             ", not white on brown");
+        }
+        if (!blank(shot, row, left + 1, line->first - 1) || !blank(shot, row, last + 1, right - 1)) {
+            faults.push_back("row " + std::to_string(row) + " shows more than \"" + line->text + "\"");
+        }
+    }
+    return faults;
+}
+
 Faults green_bar_faults(const Snapshot& shot, const FlashCard& card, const std::vector<CellPos>& starts) {
     Faults faults;
     const BoxArea box = continue_box_area(card);
@@ -353,6 +739,16 @@ Faults continue_box_shown_faults(const Snapshot& shot, const FlashCard& card) {
     Faults faults;
     box_shown(shot, continue_box_area(card), CONTINUE_LINES, "continue box", faults);
     return faults;
+}
+
+Faults reveal_wait_faults(const Snapshot& shot, const FlashCard& card) {
+    return box_wait_faults(shot, card_question_page(card), reveal_box_area(card), REVEAL_LINES, "question page",
+                           "reveal box");
+}
+
+Faults continue_wait_faults(const Snapshot& shot, const FlashCard& card) {
+    return box_wait_faults(shot, card_answer_page(card), continue_box_area(card), CONTINUE_LINES, "answer page",
+                           "continue box");
 }
 
 std::string describe(std::string_view what, const Faults& faults) {

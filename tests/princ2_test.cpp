@@ -16,14 +16,9 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BLACK_ON_GREEN = 0x20;
-constexpr uint8_t WHITE_ON_BLACK = 0x0F;
-constexpr uint8_t WHITE_ON_BROWN = 0x6F;
 // 9 x 5 + 11 x 3 + 30 x 2 + 10 x 3 ms: the rising sweep with the
-// two-millisecond middle step; the chime's three 80 ms notes.
+// two-millisecond middle step.
 constexpr uint64_t RISE_MS = 168;
-constexpr uint64_t CHIME_MS = 240;
 
 // Each card as it is laid out: frame sides and rows, the question's rows
 // (the first holds the number), the number's column and the question
@@ -75,147 +70,30 @@ const std::vector<CardLayout>& layouts() {
     return table;
 }
 
-// "7/9-10/12" -> {{7}, {9, 10}, {12}}
-std::vector<std::vector<int>> parse_choice_rows(const std::string& text) {
-    std::vector<std::vector<int>> choices;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t slash = text.find('/', pos);
-        if (slash == std::string::npos) slash = text.size();
-        const std::string item = text.substr(pos, slash - pos);
-        const size_t dash = item.find('-');
-        const int first = std::stoi(item.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
-        std::vector<int> rows;
-        for (int row = first; row <= last; ++row) rows.push_back(row);
-        choices.push_back(rows);
-        pos = slash + 1;
-    }
-    return choices;
-}
-
 const FlashCard& card_number(int n) { return princ2_bank().cards.at(size_t(n - 26)); }
 
-std::vector<const ScreenText*> pieces_on_row(const FlashCard& card, int row) {
-    std::vector<const ScreenText*> found;
-    for (const ScreenText& p : card.question_screen)
-        if (p.row == row) found.push_back(&p);
-    return found;
-}
-
-// The one piece on `row`, which must begin at `column`; nullptr otherwise.
-const ScreenText* piece_at(const FlashCard& card, int row, int column, std::vector<std::string>& faults) {
-    const auto found = pieces_on_row(card, row);
-    if (found.size() != 1) {
-        faults.push_back("row " + std::to_string(row) + " holds " + std::to_string(found.size()) + " pieces");
-        return nullptr;
-    }
-    if (found[0]->column != column) {
-        faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(found[0]->column) +
-                         ", not " + std::to_string(column));
-        return nullptr;
-    }
-    return found[0];
-}
-
-// `lead`, blanks up to `text_column`, then a character that is not a blank.
-void expect_lead(const ScreenText* p, const std::string& lead, int text_column, std::vector<std::string>& faults) {
-    if (!p) return;
-    const size_t blanks = size_t(text_column - p->column) - lead.size();
-    const std::string want = lead + std::string(blanks, ' ');
-    if (p->text.compare(0, want.size(), want) != 0 || p->text.size() <= want.size() || p->text[want.size()] == ' ') {
-        faults.push_back("row " + std::to_string(p->row) + " should be \"" + lead + "\" with its text from column " +
-                         std::to_string(text_column) + ": \"" + p->text + "\"");
-    }
-}
-
-std::vector<std::string> layout_faults(const FlashCard& card, const CardLayout& layout) {
-    std::vector<std::string> faults;
-    auto expect = [&](bool ok, const std::string& what) {
-        if (!ok) faults.push_back(what);
-    };
-    expect(card.number == layout.number, "number " + std::to_string(card.number));
-    expect(card.frame_left == layout.frame_left && card.frame_right == layout.frame_right &&
-               card.frame_top == layout.frame_top && card.frame_bottom == layout.frame_bottom,
-           "frame " + std::to_string(card.frame_left) + "-" + std::to_string(card.frame_right) + ", rows " +
-               std::to_string(card.frame_top) + "-" + std::to_string(card.frame_bottom));
-    expect(card.reveal_x == BOX_CENTERED, "reveal box not centred");
-    expect(card.reveal_row == layout.reveal_row, "reveal row " + std::to_string(card.reveal_row));
-    expect(card.continue_row == layout.continue_row, "continue row " + std::to_string(card.continue_row));
-    expect(card.right_choice == layout.right, "right choice " + std::to_string(card.right_choice));
-    expect(card.case_study == nullptr, "refers to a case study");
-
-    std::vector<int> listed = layout.drawing_rows;
-    for (size_t i = 0; i < layout.question_rows.size(); ++i) {
-        const int row = layout.question_rows[i];
-        listed.push_back(row);
-        if (i == 0) {
-            expect_lead(piece_at(card, row, layout.number_column, faults), std::to_string(layout.number) + ".",
-                        layout.text_column, faults);
-        } else {
-            piece_at(card, row, layout.text_column, faults);
-        }
-    }
+Faults layout_faults(const FlashCard& card, const CardLayout& layout) {
     const auto choices = parse_choice_rows(layout.choice_rows);
-    expect(card.choice_count == int(choices.size()), "choice count " + std::to_string(card.choice_count));
-    for (size_t k = 0; k < choices.size(); ++k) {
-        for (size_t i = 0; i < choices[k].size(); ++i) {
-            const int row = choices[k][i];
-            listed.push_back(row);
-            if (i == 0) {
-                expect_lead(piece_at(card, row, layout.digit_column, faults), std::to_string(k + 1) + ".",
-                            layout.choice_text_column, faults);
-            } else {
-                piece_at(card, row, layout.choice_text_column, faults);
-            }
-        }
-    }
-    // The rewrite lies on the right choice's rows.
-    const auto& right_rows = choices.at(size_t(layout.right - 1));
-    expect(layout.rewrite.size() == right_rows.size(), "every row of the right choice is rewritten");
-    for (size_t i = 0; i < layout.rewrite.size() && i < right_rows.size(); ++i)
-        expect(layout.rewrite[i].row == right_rows[i], "rewrite row " + std::to_string(layout.rewrite[i].row));
+    Faults faults = card_field_faults(card, {layout.number, layout.frame_left, layout.frame_right, layout.frame_top,
+                                             layout.frame_bottom, int(choices.size()), layout.right,
+                                             layout.reveal_row, layout.continue_row});
+
+    // The question and the choices, each with its text from its own column.
+    std::vector<int> listed = layout.drawing_rows;
+    const std::string lead = std::to_string(layout.number) + ".";
+    check_item(card, lead, layout.question_rows, layout.number_column,
+               layout.text_column - layout.number_column - int(lead.size()), layout.text_column, listed, faults);
+    check_items(card, choices, '1', layout.digit_column, layout.choice_text_column - layout.digit_column - 2,
+                layout.choice_text_column, listed, faults);
+    // The rewrite lies on the right choice's rows, from the column right of
+    // the left side.
+    const Faults rewrite = rewrite_layout_faults(layout.rewrite, choices, layout.right, layout.frame_left + 1);
+    faults.insert(faults.end(), rewrite.begin(), rewrite.end());
 
     // Nothing else inside the frame, no text against its right side;
     // everything light grey on blue.
-    for (const ScreenText& p : card.question_screen) {
-        if (p.column + int(p.text.size()) - 1 >= card.frame_right - 1) {
-            faults.push_back("row " + std::to_string(p.row) + " runs up to the right side");
-        }
-        if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
-            faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
-        }
-        if (p.text_color != 7 || p.background_color != 1) {
-            faults.push_back("row " + std::to_string(p.row) + " is not light grey on blue");
-        }
-    }
+    check_rows_listed(card, listed, faults);
     return faults;
-}
-
-std::string shown_text(const FlashCard& card, int column, int row, int length) {
-    const Page page = card_question_page(card);
-    std::string text;
-    for (int c = column; c < column + length; ++c) text.push_back(char(page.cells[row - 1][c - 1].ch));
-    return text;
-}
-
-// The last column of the row's text inside the frame, 0 for a blank row.
-int text_end(const FlashCard& card, int row) {
-    const Page page = card_question_page(card);
-    for (int column = card.frame_right - 1; column > card.frame_left; --column)
-        if (page.cells[row - 1][column - 1].ch != ' ') return column;
-    return 0;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-// The question screen's text of one row inside the frame, trimmed.
-std::string row_shown(const FlashCard& card, int row) {
-    return trimmed(shown_text(card, card.frame_left + 1, row, card.frame_right - card.frame_left - 1));
 }
 
 }  // namespace
@@ -237,10 +115,8 @@ TEST(Princ2Bank, EachCardFollowsItsLayout) {
 }
 
 TEST(Princ2Bank, PiecesLieInsideTheFrameWithoutOverlapping) {
-    for (const FlashCard& card : princ2_bank().cards) {
-        const auto faults = placement_faults(card);
-        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
-    }
+    const Faults faults = bank_placement_faults(princ2_bank());
+    EXPECT_TRUE(faults.empty()) << describe("princ2", faults);
 }
 
 // Every card but 29 rewrites in place: blanks from the column right of the
@@ -292,11 +168,8 @@ TEST(Princ2Bank, CardTwentyNineRewritesOneColumnRight) {
 }
 
 TEST(Princ2Bank, NoBoxLiesOverTextOfItsCard) {
-    for (const FlashCard& card : princ2_bank().cards) {
-        const std::string name = "card " + std::to_string(card.number);
-        EXPECT_TRUE(reveal_box_faults(card).empty()) << describe(name, reveal_box_faults(card));
-        EXPECT_TRUE(continue_box_faults(card).empty()) << describe(name, continue_box_faults(card));
-    }
+    const Faults faults = bank_box_faults(princ2_bank());
+    EXPECT_TRUE(faults.empty()) << describe("princ2", faults);
 }
 
 // The only frame cells a box lies over: card 38's bottom side, under the
@@ -347,7 +220,7 @@ TEST(Princ2Bank, CardTwentySixDrawsItsTerm) {
             EXPECT_EQ(page.cells[row - 1][column - 1].ch, uint8_t(want)) << column << "," << row;
         }
     }
-    EXPECT_EQ(row_shown(card, 9).substr(0, 11), "1.  Poisson");
+    EXPECT_EQ(row_words(card, 9).substr(0, 11), "1.  Poisson");
 }
 
 namespace {
@@ -375,7 +248,7 @@ std::vector<TableRow> table_rows(const FlashCard& card, int left, int right) {
 
 // The specification "N +/- T mm" from the question above the table.
 bool specification(const FlashCard& card, double& low, double& high) {
-    const std::string text = row_shown(card, 3) + " " + row_shown(card, 4);
+    const std::string text = row_words(card, 3) + " " + row_words(card, 4);
     std::smatch m;
     if (!std::regex_search(text, m, std::regex("([0-9.]+) \\+/- ([0-9.]+) mm"))) return false;
     low = std::stod(m[1]) - std::stod(m[2]);
@@ -399,7 +272,7 @@ std::vector<std::string> named_machines(const FlashCard& card) {
     std::vector<std::string> names;
     for (int row = 18; row <= 21; ++row) {
         std::smatch m;
-        const std::string text = row_shown(card, row);
+        const std::string text = row_words(card, row);
         if (std::regex_match(text, m, std::regex("[1-4]\\.  Machine ([0-9]+)"))) names.push_back(m[1]);
         else ADD_FAILURE() << "card " << int(card.number) << " row " << row << ": \"" << text << "\"";
     }
@@ -510,7 +383,7 @@ TEST(Princ2Bank, CardThirtyEightTakesTheFewestOutOfSpecification) {
 TEST(Princ2Bank, CardThirtyThreeNamesTheCase) {
     const FlashCard& card = card_number(33);
     std::string question;
-    for (int row = 3; row <= 9; ++row) question += row_shown(card, row) + " ";
+    for (int row = 3; row <= 9; ++row) question += row_words(card, row) + " ";
     EXPECT_NE(question.find("Hollbeck vs Yuba Power Products Inc."), std::string::npos) << question;
 }
 
@@ -518,24 +391,12 @@ TEST(Princ2Bank, CardThirtyThreeNamesTheCase) {
 
 namespace {
 
-struct WholeRun {
-    int code = -2;
-    size_t pending = 0;
-    std::vector<Snapshot> snaps;
-    Snapshot final_page{};
-};
-
 // One key for each of the 49 boxes.
 const WholeRun& whole_run() {
     static const WholeRun run = [] {
-        WholeRun r;
         script_reset();
         for (int box = 0; box < 49; ++box) script_key(box % 2 ? KEY_ENTER : 'a' + box % 26);
-        r.code = run_program([] { run_flash_card_module(princ2_bank()); });
-        r.pending = script_pending_items();
-        r.snaps = script_snapshots();
-        r.final_page = screen_now();
-        return r;
+        return run_whole_module(princ2_bank());
     }();
     return run;
 }
@@ -573,29 +434,16 @@ TEST(Princ2Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
         const std::string name = "card " + std::to_string(layout.number);
         const Snapshot& question = reveal_shot(layout.number);
         const Snapshot& answer = continue_shot(layout.number);
-        const BoxArea reveal = reveal_box_area(card);
-        const BoxArea cont = continue_box_area(card);
 
-        EXPECT_TRUE(page_faults(question, card_question_page(card), &reveal).empty())
-            << describe(name + " question", page_faults(question, card_question_page(card), &reveal));
-        EXPECT_TRUE(reveal_box_shown_faults(question, card).empty())
-            << describe(name, reveal_box_shown_faults(question, card));
-        EXPECT_TRUE(page_faults(answer, card_answer_page(card), &cont).empty())
-            << describe(name + " answer", page_faults(answer, card_answer_page(card), &cont));
-        EXPECT_TRUE(continue_box_shown_faults(answer, card).empty())
-            << describe(name, continue_box_shown_faults(answer, card));
+        EXPECT_TRUE(reveal_wait_faults(question, card).empty()) << describe(name, reveal_wait_faults(question, card));
+        EXPECT_TRUE(continue_wait_faults(answer, card).empty()) << describe(name, continue_wait_faults(answer, card));
         const Faults bar = layout.number == 29 ? card29_bar_faults(answer, card)
                                                : green_bar_faults(answer, card, layout.rewrite);
         EXPECT_TRUE(bar.empty()) << describe(name + " bar", bar);
     }
 
     // close_down: the whole screen cleared white on black.
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            ASSERT_EQ(r.final_page.char_at(column, row), ' ') << column << "," << row;
-            ASSERT_EQ(r.final_page.attr_at(column, row), WHITE_ON_BLACK) << column << "," << row;
-        }
-    }
+    ASSERT_TRUE(cleared_screen_faults(r.final_page).empty()) << describe("exit", cleared_screen_faults(r.final_page));
 }
 
 TEST(Princ2Program, IntroductoryBoxIsTheBrownPrinciplesBox) {
@@ -612,12 +460,12 @@ TEST(Princ2Program, IntroductoryBoxIsTheBrownPrinciplesBox) {
     EXPECT_EQ(intro.text(22, 5, 40), MODULE_PROMPT);
 }
 
+// Each card's rising sweep, with the two-millisecond middle step, before its
+// reveal box; its chime before its continue box.
 TEST(Princ2Program, SweepsAndChimesUseThisProgramsTiming) {
-    EXPECT_EQ(reveal_shot(26).at_ms - whole_run().snaps.at(0).at_ms, RISE_MS) << "the two-millisecond middle step";
-    for (int number : {26, 37, 49}) {
-        EXPECT_EQ(continue_shot(number).at_ms - reveal_shot(number).at_ms, CHIME_MS) << "card " << number;
-    }
-    EXPECT_EQ(reveal_shot(27).at_ms - continue_shot(26).at_ms, RISE_MS);
+    ASSERT_EQ(whole_run().snaps.size(), 49u);
+    const Faults gaps = rise_and_chime_faults(whole_run().snaps, RISE_MS);
+    EXPECT_TRUE(gaps.empty()) << describe("timing", gaps);
 }
 
 // The rewrite moves the line one column right: the mark in 6-8, the digit

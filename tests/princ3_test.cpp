@@ -15,14 +15,9 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BLACK_ON_GREEN = 0x20;
-constexpr uint8_t WHITE_ON_BLACK = 0x0F;
-constexpr uint8_t WHITE_ON_BROWN = 0x6F;
 // 9 x 5 + 11 x 3 + 30 x 2 + 10 x 3 ms: the rising sweep with the
 // two-millisecond middle step.
 constexpr uint64_t RISE_MS = 168;
-constexpr uint64_t CHIME_MS = 240;
 
 // Each card as it is laid out. Every frame spans column 4 to `frame_right`
 // and rows 2-24; the number stands at column 6 and the question's text at
@@ -66,25 +61,6 @@ const std::vector<CardLayout>& layouts() {
     return table;
 }
 
-// "7/9-10/12" -> {{7}, {9, 10}, {12}}
-std::vector<std::vector<int>> parse_choice_rows(const std::string& text) {
-    std::vector<std::vector<int>> choices;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t slash = text.find('/', pos);
-        if (slash == std::string::npos) slash = text.size();
-        const std::string item = text.substr(pos, slash - pos);
-        const size_t dash = item.find('-');
-        const int first = std::stoi(item.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
-        std::vector<int> rows;
-        for (int row = first; row <= last; ++row) rows.push_back(row);
-        choices.push_back(rows);
-        pos = slash + 1;
-    }
-    return choices;
-}
-
 // Card 50 sets its choices and the question's last line one column right.
 int digit_column(int number) { return number == 50 ? 12 : 11; }
 
@@ -98,118 +74,28 @@ std::vector<int> other_rows(int number) {
     }
 }
 
-const FlashCard& card_number(int n) {
-    for (const FlashCard& card : princ3_bank().cards)
-        if (card.number == n) return card;
-    ADD_FAILURE() << "no card " << n;
-    return princ3_bank().cards.front();
-}
-
-std::vector<const ScreenText*> pieces_on_row(const FlashCard& card, int row) {
-    std::vector<const ScreenText*> found;
-    for (const ScreenText& p : card.question_screen)
-        if (p.row == row) found.push_back(&p);
-    return found;
-}
-
-// The one piece on `row`, which must begin at `column`; nullptr otherwise.
-const ScreenText* piece_at(const FlashCard& card, int row, int column, Faults& faults) {
-    const auto found = pieces_on_row(card, row);
-    if (found.size() != 1) {
-        faults.push_back("row " + std::to_string(row) + " holds " + std::to_string(found.size()) + " pieces");
-        return nullptr;
-    }
-    if (found[0]->column != column) {
-        faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(found[0]->column) +
-                         ", not " + std::to_string(column));
-        return nullptr;
-    }
-    return found[0];
-}
-
-// `lead` then exactly two blanks, then text.
-void expect_lead(const ScreenText* p, const std::string& lead, Faults& faults) {
-    if (!p) return;
-    const std::string want = lead + "  ";
-    if (p->text.compare(0, want.size(), want) != 0 || p->text.size() <= want.size() || p->text[want.size()] == ' ') {
-        faults.push_back("row " + std::to_string(p->row) + " should begin \"" + lead + "\" and two blanks: \"" +
-                         p->text + "\"");
-    }
-}
+const FlashCard& card_number(int n) { return card_numbered(princ3_bank(), n); }
 
 Faults layout_faults(const FlashCard& card, const CardLayout& layout) {
-    Faults faults;
     const int n = layout.number;
-    auto expect = [&](bool ok, const std::string& what) {
-        if (!ok) faults.push_back(what);
-    };
-    expect(card.number == n, "number " + std::to_string(card.number));
-    expect(card.frame_left == 4 && card.frame_right == layout.frame_right && card.frame_top == 2 &&
-               card.frame_bottom == 24,
-           "frame " + std::to_string(card.frame_left) + "-" + std::to_string(card.frame_right) + ", rows " +
-               std::to_string(card.frame_top) + "-" + std::to_string(card.frame_bottom));
-    expect(card.reveal_x == BOX_CENTERED, "reveal box not centred");
-    expect(card.reveal_row == layout.reveal_row, "reveal row " + std::to_string(card.reveal_row));
-    expect(card.continue_row == layout.continue_row, "continue row " + std::to_string(card.continue_row));
-    expect(card.right_choice == layout.right, "right choice " + std::to_string(card.right_choice));
-    expect(card.case_study == nullptr, "refers to a case study");
+    const auto choices = parse_choice_rows(layout.choice_rows);
+    Faults faults = card_field_faults(card, {n, 4, layout.frame_right, 2, 24, int(choices.size()), layout.right,
+                                             layout.reveal_row, layout.continue_row});
 
     std::vector<int> listed;
     // The question: "n." at column 6 and two blanks, its further lines at
     // column 11 (card 50's last line at its digit column, 12).
-    for (int row : layout.question_rows) {
-        listed.push_back(row);
-        if (row == layout.question_rows.front()) {
-            expect_lead(piece_at(card, row, 6, faults), std::to_string(n) + ".", faults);
-        } else {
-            piece_at(card, row, n == 50 ? 12 : 11, faults);
-        }
-    }
+    check_item(card, std::to_string(n) + ".", layout.question_rows, 6, 2, n == 50 ? 12 : 11, listed, faults);
     // The choices: "k." at the digit column and two blanks, their further
     // lines at the text column four columns right of the digit.
     const int digit = digit_column(n);
-    const auto choices = parse_choice_rows(layout.choice_rows);
-    expect(card.choice_count == int(choices.size()), "choice count " + std::to_string(card.choice_count));
-    for (size_t k = 0; k < choices.size(); ++k) {
-        for (size_t i = 0; i < choices[k].size(); ++i) {
-            const int row = choices[k][i];
-            listed.push_back(row);
-            if (i == 0) {
-                expect_lead(piece_at(card, row, digit, faults), std::to_string(k + 1) + ".", faults);
-            } else {
-                piece_at(card, row, digit + 4, faults);
-            }
-        }
-    }
+    check_items(card, choices, '1', digit, 2, digit + 4, listed, faults);
     for (int row : other_rows(n)) listed.push_back(row);
 
     // Nothing else inside the frame, no text against its right side;
     // everything light grey on blue.
-    for (const ScreenText& p : card.question_screen) {
-        if (p.column + int(p.text.size()) - 1 >= card.frame_right - 1) {
-            faults.push_back("row " + std::to_string(p.row) + " runs up to the right side");
-        }
-        if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
-            faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
-        }
-        if (p.text_color != 7 || p.background_color != 1) {
-            faults.push_back("row " + std::to_string(p.row) + " is not light grey on blue");
-        }
-    }
+    check_rows_listed(card, listed, faults);
     return faults;
-}
-
-// What the question page shows from `column`, `length` cells.
-std::string shown_text(const Page& page, int column, int row, int length) {
-    std::string text;
-    for (int c = column; c < column + length; ++c) text.push_back(char(page.cells[row - 1][c - 1].ch));
-    return text;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // The cells under `box` that show something other than a blank on `page`.
@@ -242,10 +128,8 @@ TEST(Princ3Bank, EachCardFollowsItsLayout) {
 }
 
 TEST(Princ3Bank, PiecesLieInsideTheFrameWithoutOverlapping) {
-    for (const FlashCard& card : princ3_bank().cards) {
-        const Faults faults = placement_faults(card);
-        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
-    }
+    const Faults faults = bank_placement_faults(princ3_bank());
+    EXPECT_TRUE(faults.empty()) << describe("princ3", faults);
 }
 
 TEST(Princ3Bank, RewritesRepeatTheShownChoiceWithTheMark) {
@@ -272,11 +156,10 @@ TEST(Princ3Bank, RewriteCoversAllTheRightChoiceAndNoOtherRow) {
 // any box covers are those of card 55's bottom side under its reveal box
 // (face 30-50 on rows 21-24, shadow in column 51).
 TEST(Princ3Bank, BoxesCoverNoTextButCard55sBottomSide) {
+    const Faults text = bank_box_faults(princ3_bank());
+    EXPECT_TRUE(text.empty()) << describe("princ3", text);
     for (const FlashCard& card : princ3_bank().cards) {
         const std::string name = "card " + std::to_string(card.number);
-        EXPECT_TRUE(reveal_box_faults(card).empty()) << describe(name, reveal_box_faults(card));
-        EXPECT_TRUE(continue_box_faults(card).empty()) << describe(name, continue_box_faults(card));
-
         const auto under_continue = drawn_cells_under(card_answer_page(card), continue_box_area(card));
         EXPECT_TRUE(under_continue.empty()) << name << ": the continue box covers drawn cells";
         const Page question = card_question_page(card);
@@ -383,12 +266,8 @@ TEST(Princ3Bank, Card56StatementsStandBeforeTheChoices) {
     const FlashCard& card = card_number(56);
     const Page page = card_question_page(card);
     Faults faults;
-    const char letters[] = {'A', 'B', 'C'};
-    for (int k = 0; k < 3; ++k) {
-        const int row = 6 + 2 * k;
-        expect_lead(piece_at(card, row, 11, faults), std::string(1, letters[k]) + ".", faults);
-        piece_at(card, row + 1, 15, faults);
-    }
+    std::vector<int> rows;
+    check_items(card, {{6, 7}, {8, 9}, {10, 11}}, 'A', 11, 2, 15, rows, faults);
     EXPECT_TRUE(faults.empty()) << describe("card 56", faults);
     for (int row : {5, 12, 13}) EXPECT_EQ(trimmed(shown_text(page, 5, row, 72)), "") << "row " << row;
     for (const ScreenText& line : card.answer_lines) EXPECT_EQ(line.row, 14);
@@ -402,23 +281,11 @@ namespace {
 
 // The snapshots of a whole run: the introductory box, then each card's
 // reveal box and continue box; the screen after close_down.
-struct WholeRun {
-    int code = 0;
-    size_t pending = 0;
-    std::vector<Snapshot> snaps;
-    Snapshot final_page{};
-};
-
 const WholeRun& whole_run() {
     static const WholeRun run = [] {
-        WholeRun r;
         script_reset();
         for (int box = 0; box < 43; ++box) script_key(box % 3 == 0 ? KEY_ENTER : box % 3 == 1 ? ' ' : 'q');
-        r.code = run_program([] { run_flash_card_module(princ3_bank()); });
-        r.pending = script_pending_items();
-        r.snaps = script_snapshots();
-        r.final_page = screen_now();
-        return r;
+        return run_whole_module(princ3_bank());
     }();
     return run;
 }
@@ -426,18 +293,6 @@ const WholeRun& whole_run() {
 // Card n's reveal box and continue box in the whole run.
 const Snapshot& reveal_shot(int n) { return whole_run().snaps.at(size_t(2 * (n - 50) + 1)); }
 const Snapshot& continue_shot(int n) { return whole_run().snaps.at(size_t(2 * (n - 50) + 2)); }
-
-Snapshot title_frame_screen() {
-    script_reset();
-    Snapshot frame{};
-    run_program([&] {
-        popwin_init();
-        draw_title_frame(MODULE_PROMPT);
-        frame = screen_now();
-        close_down();
-    });
-    return frame;
-}
 
 }  // namespace
 
@@ -452,28 +307,15 @@ TEST(Princ3Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
         const std::string name = "card " + std::to_string(layout.number);
         const Snapshot& question = reveal_shot(layout.number);
         const Snapshot& answer = continue_shot(layout.number);
-        const BoxArea reveal = reveal_box_area(card);
-        const BoxArea cont = continue_box_area(card);
 
-        EXPECT_TRUE(page_faults(question, card_question_page(card), &reveal).empty())
-            << describe(name + " question", page_faults(question, card_question_page(card), &reveal));
-        EXPECT_TRUE(reveal_box_shown_faults(question, card).empty())
-            << describe(name, reveal_box_shown_faults(question, card));
-        EXPECT_TRUE(page_faults(answer, card_answer_page(card), &cont).empty())
-            << describe(name + " answer", page_faults(answer, card_answer_page(card), &cont));
-        EXPECT_TRUE(continue_box_shown_faults(answer, card).empty())
-            << describe(name, continue_box_shown_faults(answer, card));
+        EXPECT_TRUE(reveal_wait_faults(question, card).empty()) << describe(name, reveal_wait_faults(question, card));
+        EXPECT_TRUE(continue_wait_faults(answer, card).empty()) << describe(name, continue_wait_faults(answer, card));
         EXPECT_TRUE(green_bar_faults(answer, card, layout.rewrite).empty())
             << describe(name, green_bar_faults(answer, card, layout.rewrite));
     }
 
     // After card 70, close_down: the whole screen cleared white on black.
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            ASSERT_EQ(r.final_page.char_at(column, row), ' ') << column << "," << row;
-            ASSERT_EQ(r.final_page.attr_at(column, row), WHITE_ON_BLACK) << column << "," << row;
-        }
-    }
+    ASSERT_TRUE(cleared_screen_faults(r.final_page).empty()) << describe("exit", cleared_screen_faults(r.final_page));
 }
 
 // Each card's rising sweep (with the two-millisecond middle step) lies
@@ -482,41 +324,23 @@ TEST(Princ3Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
 TEST(Princ3Program, EachCardRisesThenChimes) {
     const WholeRun& r = whole_run();
     ASSERT_EQ(r.snaps.size(), 43u);
-    for (size_t i = 1; i < r.snaps.size(); ++i) {
-        const uint64_t gap = r.snaps[i].at_ms - r.snaps[i - 1].at_ms;
-        EXPECT_EQ(gap, i % 2 ? RISE_MS : CHIME_MS) << "before box " << i;
-    }
+    const Faults gaps = rise_and_chime_faults(r.snaps, RISE_MS);
+    EXPECT_TRUE(gaps.empty()) << describe("timing", gaps);
 }
 
 TEST(Princ3Program, IntroductoryBoxIsBrownOverTheTitleFrame) {
     const Snapshot frame = title_frame_screen();
     const Snapshot& intro = whole_run().snaps.at(0);
 
-    const BoxArea box{28, 8, 20, 6};  // columns 28-51, rows 8-15
-    for (int row = 8; row <= 15; ++row)
-        for (int column = 28; column <= 51; ++column)
-            EXPECT_EQ(intro.attr_at(column, row) >> 4, 6) << "brown face at " << column << "," << row;
-    EXPECT_EQ(intro.char_at(28, 8), 201);
-    EXPECT_EQ(intro.char_at(51, 15), 188);
-    for (int row = 9; row <= 16; ++row) EXPECT_EQ(intro.attr_at(52, row) >> 4, 0) << "shadow row " << row;
-    for (int column = 29; column <= 52; ++column) EXPECT_EQ(intro.attr_at(column, 16) >> 4, 0) << column;
+    // Columns 28-51, rows 8-15.
+    const Faults box_faults = intro_box_faults(intro, 28, 51,
+                                               {{9, 35, "The Tarvo"}, {10, 36, "Sorvane"}, {11, 37, "Review"},
+                                                {13, 30, "1981 Exam Principles"}, {14, 31, "Flash Card Module"}});
+    EXPECT_TRUE(box_faults.empty()) << describe("intro", box_faults);
 
-    struct Line {
-        int row, first;
-        const char* text;
-    };
-    for (const Line& line : {Line{9, 35, "The Tarvo"}, Line{10, 36, "Sorvane"}, Line{11, 37, "Review"},
-                             Line{13, 30, "1981 Exam Principles"}, Line{14, 31, "Flash Card Module"}}) {
-        const int last = line.first + int(std::string(line.text).size()) - 1;
-        EXPECT_EQ(intro.text(line.row, line.first, last), line.text);
-        EXPECT_EQ(intro.attr_at(line.first, line.row), WHITE_ON_BROWN);
-    }
-
-    Page title;
-    for (int row = 1; row <= 25; ++row)
-        for (int column = 1; column <= 80; ++column)
-            title.cells[row - 1][column - 1] = {frame.char_at(column, row), frame.attr_at(column, row)};
-    EXPECT_TRUE(page_faults(intro, title, &box).empty()) << describe("intro", page_faults(intro, title, &box));
+    const BoxArea box{28, 8, 20, 6};
+    EXPECT_TRUE(page_faults(intro, page_of(frame), &box).empty())
+        << describe("intro", page_faults(intro, page_of(frame), &box));
 }
 
 // Card 55: the reveal box at row 21 lies over the frame's bottom side,

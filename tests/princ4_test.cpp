@@ -2,9 +2,9 @@
 // whole program from the title frame to the white-on-black exit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -17,13 +17,8 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BLACK_ON_GREEN = 0x20;
-constexpr uint8_t WHITE_ON_BLACK = 0x0F;
-constexpr uint8_t WHITE_ON_BROWN = 0x6F;
 // 9 x 5 + 11 x 3 + 30 x 2 + 10 x 3 ms with the two-millisecond middle step.
 constexpr uint64_t RISE_MS = 168;
-constexpr uint64_t CHIME_MS = 240;
 
 // Each card as it is laid out: frame sides (rows 2-24 on every card), the
 // rows of the question, the column of its number, the rows of each choice
@@ -80,25 +75,6 @@ const std::map<int, std::vector<std::vector<int>>>& statements() {
 // Card 83's drawing: the formula boxes on rows 5-8 and the bar on row 9.
 constexpr int FORMULA_ROWS[] = {5, 6, 7, 8, 9};
 
-// "7/9-10/12" -> {{7}, {9, 10}, {12}}
-std::vector<std::vector<int>> parse_choice_rows(const std::string& text) {
-    std::vector<std::vector<int>> choices;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t slash = text.find('/', pos);
-        if (slash == std::string::npos) slash = text.size();
-        const std::string item = text.substr(pos, slash - pos);
-        const size_t dash = item.find('-');
-        const int first = std::stoi(item.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
-        std::vector<int> rows;
-        for (int row = first; row <= last; ++row) rows.push_back(row);
-        choices.push_back(rows);
-        pos = slash + 1;
-    }
-    return choices;
-}
-
 const FlashCard& card_number(int n) { return princ4_bank().cards.at(size_t(n - 71)); }
 const CardLayout& layout_of(int n) { return layouts().at(size_t(n - 71)); }
 int digit_column(const CardLayout& layout) { return layout.number_column + 5; }
@@ -107,134 +83,36 @@ RewriteRule rewrite_rule(const CardLayout& layout) {
     return {layout.number == 82 ? "" : ANSWER_MARK, digit_column(layout), layout.rewrite};
 }
 
-// The one piece on `row`, which must begin at `column`; nullptr otherwise.
-const ScreenText* piece_at(const FlashCard& card, int row, int column, Faults& faults) {
-    std::vector<const ScreenText*> found;
-    for (const ScreenText& p : card.question_screen)
-        if (p.row == row) found.push_back(&p);
-    if (found.size() != 1) {
-        faults.push_back("row " + std::to_string(row) + " holds " + std::to_string(found.size()) + " pieces");
-        return nullptr;
-    }
-    if (found[0]->column != column) {
-        faults.push_back("row " + std::to_string(row) + " begins at column " + std::to_string(found[0]->column) +
-                         ", not " + std::to_string(column));
-        return nullptr;
-    }
-    return found[0];
-}
-
-// `lead`, exactly two blanks, then text.
-void expect_lead(const ScreenText* p, const std::string& lead, Faults& faults) {
-    if (!p) return;
-    const std::string want = lead + "  ";
-    if (p->text.compare(0, want.size(), want) != 0 || p->text.size() <= want.size() || p->text[want.size()] == ' ') {
-        faults.push_back("row " + std::to_string(p->row) + " should begin \"" + lead + "\" and two blanks: \"" +
-                         p->text + "\"");
-    }
-}
-
 Faults layout_faults(const FlashCard& card, const CardLayout& layout) {
-    Faults faults;
     const int n = layout.number;
-    auto expect = [&](bool ok, const std::string& what) {
-        if (!ok) faults.push_back(what);
-    };
-    expect(card.number == n, "number " + std::to_string(card.number));
-    expect(card.frame_left == layout.frame_left && card.frame_right == layout.frame_right &&
-               card.frame_top == 2 && card.frame_bottom == 24,
-           "frame " + std::to_string(card.frame_left) + "-" + std::to_string(card.frame_right) + ", rows " +
-               std::to_string(card.frame_top) + "-" + std::to_string(card.frame_bottom));
-    expect(card.reveal_x == BOX_CENTERED, "reveal box not centred");
-    expect(card.reveal_row == layout.reveal_row, "reveal row " + std::to_string(card.reveal_row));
-    expect(card.continue_row == layout.continue_row, "continue row " + std::to_string(card.continue_row));
-    expect(card.right_choice == layout.right, "right choice " + std::to_string(card.right_choice));
-    expect(card.case_study == nullptr, "refers to a case study");
+    const auto choices = parse_choice_rows(layout.choice_rows);
+    Faults faults = card_field_faults(card, {n, layout.frame_left, layout.frame_right, 2, 24, int(choices.size()),
+                                             layout.right, layout.reveal_row, layout.continue_row});
 
     std::vector<int> listed;
     const int text_column = digit_column(layout);
     // The question: "n." at its column and two blanks; further lines under
     // its text. Card 83's question goes on through its drawing.
-    for (int row : layout.question_rows) {
-        listed.push_back(row);
-        if (row == layout.question_rows.front()) {
-            expect_lead(piece_at(card, row, layout.number_column, faults), std::to_string(n) + ".", faults);
-        } else {
-            piece_at(card, row, text_column, faults);
-        }
-    }
-
+    check_item(card, std::to_string(n) + ".", layout.question_rows, layout.number_column, 2, text_column, listed,
+               faults);
     // The choices: "k." at the digit column, further lines at the text.
-    const auto choices = parse_choice_rows(layout.choice_rows);
-    expect(card.choice_count == int(choices.size()), "choice count " + std::to_string(card.choice_count));
-    for (size_t k = 0; k < choices.size(); ++k) {
-        for (size_t i = 0; i < choices[k].size(); ++i) {
-            const int row = choices[k][i];
-            listed.push_back(row);
-            if (i == 0) {
-                expect_lead(piece_at(card, row, text_column, faults), std::to_string(k + 1) + ".", faults);
-            } else {
-                piece_at(card, row, text_column + 4, faults);
-            }
-        }
-    }
+    check_items(card, choices, '1', text_column, 2, text_column + 4, listed, faults);
     // Every line of the right choice is rewritten, each from the start
     // column on its own row.
-    if (layout.right >= 1 && layout.right <= int(choices.size())) {
-        const auto& rows = choices[size_t(layout.right - 1)];
-        expect(rows.size() == layout.rewrite.size(), "the right choice has " + std::to_string(rows.size()) +
-                                                         " rows, the rewrite " +
-                                                         std::to_string(layout.rewrite.size()));
-        for (size_t i = 0; i < std::min(rows.size(), layout.rewrite.size()); ++i) {
-            expect(layout.rewrite[i].row == rows[i] && layout.rewrite[i].column == layout.frame_left + 1,
-                   "rewrite " + std::to_string(i + 1) + " is not at the start of row " + std::to_string(rows[i]));
-        }
-    }
+    const Faults rewrite = rewrite_layout_faults(layout.rewrite, choices, layout.right, layout.frame_left + 1);
+    faults.insert(faults.end(), rewrite.begin(), rewrite.end());
 
     // Lettered statements: "A." to "C." at the text column, their text and
     // further lines four columns right.
     if (statements().count(n)) {
-        const auto& lettered = statements().at(n);
-        for (size_t k = 0; k < lettered.size(); ++k) {
-            for (size_t i = 0; i < lettered[k].size(); ++i) {
-                const int row = lettered[k][i];
-                listed.push_back(row);
-                if (i == 0) {
-                    expect_lead(piece_at(card, row, text_column, faults), std::string(1, char('A' + k)) + ".",
-                                faults);
-                } else {
-                    piece_at(card, row, text_column + 4, faults);
-                }
-            }
-        }
+        check_items(card, statements().at(n), 'A', text_column, 2, text_column + 4, listed, faults);
     }
     if (n == 83) listed.insert(listed.end(), std::begin(FORMULA_ROWS), std::end(FORMULA_ROWS));
 
-    // Nothing else inside the frame; everything light grey on blue.
-    for (const ScreenText& p : card.question_screen) {
-        if (std::find(listed.begin(), listed.end(), p.row) == listed.end()) {
-            faults.push_back("row " + std::to_string(p.row) + " should be blank: \"" + p.text + "\"");
-        }
-        if (p.text_color != 7 || p.background_color != 1) {
-            faults.push_back("row " + std::to_string(p.row) + " is not light grey on blue");
-        }
-    }
+    // Nothing else inside the frame, no text against its right side;
+    // everything light grey on blue.
+    check_rows_listed(card, listed, faults);
     return faults;
-}
-
-std::string shown_text(const FlashCard& card, int column, int row, int length) {
-    const Page page = card_question_page(card);
-    std::string text;
-    for (int c = column; c < column + length; ++c) text.push_back(char(page.cells[row - 1][c - 1].ch));
-    return text;
-}
-
-// The row's text between the frame's sides, without the blanks at its ends.
-std::string row_words(const FlashCard& card, int row) {
-    std::string text = shown_text(card, card.frame_left + 1, row, card.frame_right - card.frame_left - 1);
-    const size_t a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return text.substr(a, text.find_last_not_of(' ') - a + 1);
 }
 
 double number_in(const std::string& text, const std::string& pattern) {
@@ -265,10 +143,8 @@ TEST(Princ4Bank, EachCardFollowsItsLayout) {
 }
 
 TEST(Princ4Bank, PiecesLieInsideTheFrameWithoutOverlapping) {
-    for (const FlashCard& card : princ4_bank().cards) {
-        const Faults faults = placement_faults(card);
-        EXPECT_TRUE(faults.empty()) << describe("card " + std::to_string(card.number), faults);
-    }
+    const Faults faults = bank_placement_faults(princ4_bank());
+    EXPECT_TRUE(faults.empty()) << describe("princ4", faults);
 }
 
 TEST(Princ4Bank, RewritesRepeatTheShownChoice) {
@@ -279,11 +155,8 @@ TEST(Princ4Bank, RewritesRepeatTheShownChoice) {
 }
 
 TEST(Princ4Bank, NoBoxLiesOverTextOfItsCard) {
-    for (const FlashCard& card : princ4_bank().cards) {
-        const std::string name = "card " + std::to_string(card.number);
-        EXPECT_TRUE(reveal_box_faults(card).empty()) << describe(name, reveal_box_faults(card));
-        EXPECT_TRUE(continue_box_faults(card).empty()) << describe(name, continue_box_faults(card));
-    }
+    const Faults faults = bank_box_faults(princ4_bank());
+    EXPECT_TRUE(faults.empty()) << describe("princ4", faults);
 }
 
 TEST(Princ4Bank, CardEightyTwoRewritesWithoutAMark) {
@@ -405,10 +278,13 @@ TEST(Princ4Bank, LetteredStatementsOfCardsSeventyTwoAndEighty) {
 namespace {
 
 // One key for each of the 41 boxes.
-int run_whole_program() {
-    script_reset();
-    for (int box = 0; box < 41; ++box) script_key(box % 2 ? KEY_ENTER : ' ');
-    return run_program([] { run_flash_card_module(princ4_bank()); });
+const WholeRun& whole_run() {
+    static const WholeRun run = [] {
+        script_reset();
+        for (int box = 0; box < 41; ++box) script_key(box % 2 ? KEY_ENTER : ' ');
+        return run_whole_module(princ4_bank());
+    }();
+    return run;
 }
 
 // Snapshots of card n: its reveal box, then its continue box.
@@ -418,9 +294,10 @@ size_t continue_shot(int n) { return reveal_shot(n) + 1; }
 }  // namespace
 
 TEST(Princ4Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
-    ASSERT_EQ(run_whole_program(), 0);
-    EXPECT_EQ(script_pending_items(), 0u) << "every key was taken";
-    const auto& snaps = script_snapshots();
+    const WholeRun& r = whole_run();
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.pending, 0u) << "every key was taken";
+    const auto& snaps = r.snaps;
     ASSERT_EQ(snaps.size(), 41u) << "the introductory box and two boxes per card";
 
     for (const CardLayout& layout : layouts()) {
@@ -428,39 +305,26 @@ TEST(Princ4Program, RunsEveryCardThroughItsTwoBoxesToExitCodeZero) {
         const std::string name = "card " + std::to_string(layout.number);
         const Snapshot& question = snaps[reveal_shot(layout.number)];
         const Snapshot& answer = snaps[continue_shot(layout.number)];
-        const BoxArea reveal = reveal_box_area(card);
-        const BoxArea cont = continue_box_area(card);
 
         EXPECT_EQ(question.char_at(30, layout.reveal_row), 201) << name << ": the reveal box's corner";
         EXPECT_EQ(answer.char_at(26, layout.continue_row), 201) << name << ": the continue box's corner";
-        EXPECT_TRUE(page_faults(question, card_question_page(card), &reveal).empty())
-            << describe(name + " question", page_faults(question, card_question_page(card), &reveal));
-        EXPECT_TRUE(reveal_box_shown_faults(question, card).empty())
-            << describe(name, reveal_box_shown_faults(question, card));
-        EXPECT_TRUE(page_faults(answer, card_answer_page(card), &cont).empty())
-            << describe(name + " answer", page_faults(answer, card_answer_page(card), &cont));
-        EXPECT_TRUE(continue_box_shown_faults(answer, card).empty())
-            << describe(name, continue_box_shown_faults(answer, card));
+        EXPECT_TRUE(reveal_wait_faults(question, card).empty()) << describe(name, reveal_wait_faults(question, card));
+        EXPECT_TRUE(continue_wait_faults(answer, card).empty()) << describe(name, continue_wait_faults(answer, card));
         EXPECT_TRUE(green_bar_faults(answer, card, layout.rewrite).empty())
             << describe(name, green_bar_faults(answer, card, layout.rewrite));
-
-        // The rising sound before the question, the chime before the rewrite.
-        EXPECT_EQ(question.at_ms, snaps[reveal_shot(layout.number) - 1].at_ms + RISE_MS) << name;
-        EXPECT_EQ(answer.at_ms, question.at_ms + CHIME_MS) << name;
     }
+
+    // The rising sound before each question, the chime before each rewrite.
+    const Faults gaps = rise_and_chime_faults(snaps, RISE_MS);
+    EXPECT_TRUE(gaps.empty()) << describe("timing", gaps);
 
     // close_down: the whole screen cleared white on black.
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            ASSERT_EQ(cell_char(column, row), ' ') << column << "," << row;
-            ASSERT_EQ(cell_attr(column, row), WHITE_ON_BLACK) << column << "," << row;
-        }
-    }
+    ASSERT_TRUE(cleared_screen_faults(r.final_page).empty()) << describe("exit", cleared_screen_faults(r.final_page));
 }
 
 TEST(Princ4Program, IntroductoryBoxNamesThePrinciples) {
-    ASSERT_EQ(run_whole_program(), 0);
-    const Snapshot& intro = script_snapshots().at(0);
+    ASSERT_EQ(whole_run().code, 0);
+    const Snapshot& intro = whole_run().snaps.at(0);
     EXPECT_EQ(intro.char_at(28, 8), 201) << "the box spans columns 28-51, rows 8-15";
     EXPECT_EQ(intro.char_at(51, 15), 188);
     EXPECT_EQ(intro.text(13, 29, 50), " 1981 Exam Principles ");
@@ -472,8 +336,8 @@ TEST(Princ4Program, IntroductoryBoxNamesThePrinciples) {
 }
 
 TEST(Princ4Program, CardEightyTwoShowsItsAnswerGreenWithoutAMark) {
-    ASSERT_EQ(run_whole_program(), 0);
-    const Snapshot& answer = script_snapshots().at(continue_shot(82));
+    ASSERT_EQ(whole_run().code, 0);
+    const Snapshot& answer = whole_run().snaps.at(continue_shot(82));
     EXPECT_EQ(answer.text(10, 5, 14), "      3.  ");
     for (int column = 5; column <= 10; ++column) EXPECT_EQ(answer.attr_at(column, 10), BLACK_ON_GREEN) << column;
     for (int column = 5; column <= 14; ++column) EXPECT_EQ(answer.attr_at(column, 11), BLACK_ON_GREEN) << column;
@@ -482,10 +346,10 @@ TEST(Princ4Program, CardEightyTwoShowsItsAnswerGreenWithoutAMark) {
 }
 
 TEST(Princ4Program, TwoRowAnswersTurnGreenWithTheMarkOnTheFirstRowOnly) {
-    ASSERT_EQ(run_whole_program(), 0);
+    ASSERT_EQ(whole_run().code, 0);
     for (int n : {73, 76, 77, 78, 81, 85, 86, 89}) {
         const CardLayout& layout = layout_of(n);
-        const Snapshot& answer = script_snapshots().at(continue_shot(n));
+        const Snapshot& answer = whole_run().snaps.at(continue_shot(n));
         ASSERT_EQ(layout.rewrite.size(), 2u) << n;
         const int start = layout.rewrite[0].column;
         const int digit = digit_column(layout);
