@@ -6,63 +6,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
-
 const TopicQuestion& question(int number) { return charts_bank().questions.at(size_t(number - 1)); }
-
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188 || u == 218 || u == 196 ||
-           u == 191 || u == 179 || u == 192 || u == 217;
-}
 
 // First and last columns (1-based) of a row's text that is not a frame or
 // box character; 0 when the row has none.
-int first_text(const Screen& screen, int row) {
-    const std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (size_t c = 0; c < line.size(); ++c)
-        if (line[c] != ' ' && !is_frame_char(line[c])) return int(c) + 1;
-    return 0;
-}
-int last_text(const Screen& screen, int row) {
-    const std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (size_t c = line.size(); c > 0; --c)
-        if (line[c - 1] != ' ' && !is_frame_char(line[c - 1])) return int(c);
-    return 0;
-}
-
-// Text from (column, row), `length` characters.
-std::string text_at(const Screen& screen, int column, int row, size_t length) {
-    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
-}
-
-std::string rounded(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-int count_char(const Screen& screen, unsigned char c) {
-    int n = 0;
-    for (const std::string& line : screen_rows(screen))
-        for (char ch : line) n += static_cast<unsigned char>(ch) == c;
-    return n;
-}
+int first_text(const Screen& screen, int row) { return text_span(screen, row, Aside::FramesAndBoxes).first; }
+int last_text(const Screen& screen, int row) { return text_span(screen, row, Aside::FramesAndBoxes).second; }
 
 // ---- the bank's data -----------------------------------------------------------
 
@@ -152,9 +113,7 @@ TEST(ChartsBank, WidestLabelFixesTheMenuWidth) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
         EXPECT_EQ(widest_label(q), row.width);
-        size_t widest_wrong = 0;
-        for (size_t i = 0; i < q.choices.size(); ++i)
-            if (int(i) + 1 != q.right_choice) widest_wrong = std::max(widest_wrong, q.choices[i].size());
+        const size_t widest_wrong = widest_wrong_choice(q);
         const size_t quoted = std::max({q.choices[size_t(q.right_choice - 1)].size(), q.question_item_label.size(),
                                         q.assist_item_label.size()});
         if (row.set_by_a_wrong_choice) {
@@ -174,10 +133,7 @@ TEST(ChartsBank, ScreensFitNoPiecesOverlapNothingUnderTheMenu) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
             EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
-            for (const ScreenText& p : *screen) {
-                EXPECT_EQ(p.text_color, 7) << p.text;
-                EXPECT_EQ(p.background_color, 1) << p.text;
-            }
+            EXPECT_TRUE(pieces_grey_on_blue(*screen));
         }
     }
 }
@@ -204,13 +160,11 @@ TEST(ChartsBank, FramesAndBoxes) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
         if (row.question_framed) {
-            EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
-            EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
+            EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
         }
         EXPECT_EQ(count_char(q.question_screen, 201), row.question_framed ? 1 : 0);
         EXPECT_EQ(count_char(q.question_screen, 205) == 0, !row.question_framed);
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
         EXPECT_EQ(count_char(q.explanation_screen, 201), 1);
         for (const CellRect& box : row.question_boxes) EXPECT_TRUE(has_single_frame(q.question_screen, box));
         for (const CellRect& box : row.explanation_boxes) EXPECT_TRUE(has_single_frame(q.explanation_screen, box));
@@ -318,7 +272,7 @@ TEST(ChartsBank, Question1Overbars) {
     EXPECT_EQ(first_text(s, 3), 36);
     EXPECT_EQ(last_text(s, 3), 58);
     int marks = 0;
-    for (char c : rows[2]) marks += c != ' ' && !is_frame_char(c);
+    for (char c : rows[2]) marks += c != ' ' && !is_frame_or_box_char(c);
     EXPECT_EQ(marks, 2);
 }
 
@@ -491,7 +445,8 @@ TEST(ChartsBank, Question4Layout) {
         for (size_t c = 0; c < 52; ++c) {
             EXPECT_EQ(bars[c] == '_', below[c] == 'P') << "row " << bar_row << ", column " << c + 1;
             if (bars[c] != '_') {
-                EXPECT_TRUE(bars[c] == ' ' || is_frame_char(bars[c])) << "row " << bar_row << ", column " << c + 1;
+                EXPECT_TRUE(bars[c] == ' ' || is_frame_or_box_char(bars[c]))
+                    << "row " << bar_row << ", column " << c + 1;
             }
         }
     }
@@ -504,7 +459,6 @@ TEST(ChartsBank, Question4Layout) {
 
 // ---- the keyed answers, from the numbers on the screens -------------------------
 
-double upper_tail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
 double normal_cdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 
 // d2 and d3 of the range of n normal readings (its mean and standard
@@ -538,19 +492,6 @@ struct ChartFactors {
 ChartFactors chart_factors(int n) {
     const RangeFactors r = range_factors(n);
     return {3 / (r.d2 * std::sqrt(double(n))), std::max(0.0, 1 - 3 * r.d3 / r.d2), 1 + 3 * r.d3 / r.d2, r.d2};
-}
-
-// The right choice's value is the computed answer to its printed decimals;
-// no wrong choice shows that value.
-void expect_keyed(const TopicQuestion& q, double computed) {
-    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
-    const double shown = label_value(right);
-    const double half_unit = 0.5 * std::pow(10.0, -label_decimals(right));
-    EXPECT_LE(std::fabs(computed - shown), half_unit + 1e-12) << right << " against " << computed;
-    for (size_t i = 0; i < q.choices.size(); ++i) {
-        if (int(i) + 1 == q.right_choice) continue;
-        EXPECT_GT(std::fabs(label_value(q.choices[i]) - shown), 1e-9) << q.choices[i];
-    }
 }
 
 // The factor table agrees with the factors worked from the normal
@@ -594,12 +535,12 @@ TEST(ChartsAnswers, Question1ShiftedAverage) {
     const double lcl = grand - a2 * r_bar;
     const double sigma = r_bar / d2;
     const double sigma_mean = sigma / std::sqrt(double(n));
-    const double outside = upper_tail((ucl - shifted) / sigma_mean) + normal_cdf((lcl - shifted) / sigma_mean);
-    expect_keyed(q, outside);
+    const double outside = normal_upper_tail((ucl - shifted) / sigma_mean) + normal_cdf((lcl - shifted) / sigma_mean);
+    expect_keyed(q, outside, WrongChoices::AllFigures);
     // Wrong: twice the answer, the pieces' sigma for the averages', inside.
     EXPECT_EQ(rounded(label_value(q.choices[1]), 3), rounded(2 * label_value(q.choices[0]), 3));
     const double z_of_pieces = std::round((ucl - shifted) / sigma * 100) / 100;
-    EXPECT_EQ(rounded(label_value(q.choices[2]), 3), rounded(upper_tail(z_of_pieces), 3));
+    EXPECT_EQ(rounded(label_value(q.choices[2]), 3), rounded(normal_upper_tail(z_of_pieces), 3));
     EXPECT_EQ(rounded(label_value(q.choices[3]), 3), rounded(1 - label_value(q.choices[0]), 3));
 
     // The worked figures as the explanation writes them.
@@ -607,7 +548,8 @@ TEST(ChartsAnswers, Question1ShiftedAverage) {
     EXPECT_EQ(rounded(numbers_on_row(e, 10).back(), 3), rounded(sigma, 3));
     const double z = (std::stod(rounded(ucl, 2)) - shifted) / (std::stod(rounded(sigma, 3)) / std::sqrt(double(n)));
     EXPECT_EQ(rounded(numbers_on_row(e, 15).back(), 2), rounded(z, 2));
-    EXPECT_EQ(rounded(number_after(e, rounded(z, 2) + ") ="), 4), rounded(upper_tail(std::stod(rounded(z, 2))), 4));
+    EXPECT_EQ(rounded(number_after(e, rounded(z, 2) + ") ="), 4),
+              rounded(normal_upper_tail(std::stod(rounded(z, 2))), 4));
     EXPECT_LT(normal_cdf((lcl - shifted) / sigma_mean), 0.0001) << "below the LCL: nil";
 }
 
@@ -715,7 +657,7 @@ TEST(ChartsAnswers, Question5SampleSize) {
     for (const CodeLetter& c : LEVEL_II)
         if (code == nullptr && lot <= c.largest_lot) code = &c;
     ASSERT_NE(code, nullptr);
-    expect_keyed(q, code->sample);
+    expect_keyed(q, code->sample, WrongChoices::AllFigures);
     // The wrong choices are sample sizes of neighbouring letters.
     for (std::string_view label : q.choices) {
         bool listed = false;
@@ -742,9 +684,8 @@ TEST(ChartsAnswers, Question7NaturalProcessLimits) {
     for (double v : x) mean += v / double(x.size());
     for (double v : x) squares += (v - mean) * (v - mean);
     const double s = std::sqrt(squares / double(x.size() - 1));
-    auto limits = [](std::string_view label) { return numbers_on_row({piece(1, 1, label)}, 1); };
     auto expect_limits = [&](size_t choice, double upper, double lower) {
-        const std::vector<double> v = limits(q.choices[choice]);
+        const std::vector<double> v = numbers_in(q.choices[choice]);
         ASSERT_EQ(v.size(), 3u) << q.choices[choice];  // the item number, upper, lower
         EXPECT_EQ(v[1], std::round(upper)) << q.choices[choice];
         EXPECT_EQ(v[2], std::round(lower)) << q.choices[choice];
@@ -795,97 +736,6 @@ TEST(ChartsAnswers, ExplanationsCarryTheKeyedIdea) {
 
 // ---- the questions at work -----------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` cell for cell outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> rows = screen_rows(screen);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(rows[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// What stands under the menu, or the correct box.
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
-    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn: its frame at the bank's rectangle, its labels in
-// place and the one item on the bar; -1 when it is not so.
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    const int right = p.menu_x + int(widest_label(q)) + 3, bottom = p.menu_y + item_count(q) + 1;
-    if (s.char_at(p.menu_x, p.menu_y) != 201 || s.char_at(right, p.menu_y) != 187 ||
-        s.char_at(p.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
-        return -1;
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    if (!q.assist_item_label.empty()) labels.push_back(q.assist_item_label);
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = p.menu_y + int(i) + 1;
-        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(p.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-int count_sweeps(unsigned first_hz, unsigned second_hz) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].hz == first_hz && tones[i + 1].hz == second_hz) ++n;
-    return n;
-}
-int rises() { return count_sweeps(100, 200); }
-int falls() { return count_sweeps(6000, 5900); }
-int chimes() { return count_sweeps(1000, 2000); }
-
-// Moves the bar from item `from` to item `to` with the arrow keys; returns
-// the number of script items queued.
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit. When the script runs out the
-// program is left inside a menu; its saved screens are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
-
 // Enter on every item of every question: what it draws, and whether the
 // question ends (Enter on the correct box then finishes it).
 TEST(ChartsQuestions, DispatchOfEveryItem) {
@@ -899,34 +749,8 @@ TEST(ChartsQuestions, DispatchOfEveryItem) {
         {6, "EEECQE"}, {7, "CEEEQE"},  {8, "CEEEQE"}, {9, "EEEECQE"},
     };
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            if (expected == 'C') {
-                EXPECT_TRUE(correct_box_shown(after));
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(), 1);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                EXPECT_EQ(falls(), expected == 'E' ? 2 : 0);
-                EXPECT_EQ(rises(), expected == 'Q' ? 3 : 1);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items, Sweep::Falling);
     }
 }
 
@@ -934,69 +758,16 @@ TEST(ChartsQuestions, DispatchOfEveryItem) {
 // Esc, the question item, the right choice, a key other than Enter on the
 // correct box, the right choice again, and Enter.
 TEST(ChartsProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // for a menu; for the correct box, what stands under it
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;    // snapshot index of the next script item
-    script_key('x');  // closes the introductory box
-    ++at;
-    for (const TopicQuestion& q : charts_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        const int item_q = question_item(q);
-        checks.push_back({at, n, Shows::Question, 1});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        script_key(KEY_ESCAPE);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        at += move_bar(wrong, item_q);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Question, item_q});
-        at += move_bar(item_q, q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(' ');
-        ++at;
-        checks.push_back({at, n, Shows::Question, q.right_choice});
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(charts_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::QuestionItem, Step::Right, Step::OtherKey,
+                                     Step::Right};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(charts_bank(), route));  // every explanation falls
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box: red, columns 19-60, rows 8-15, over the title frame.
     EXPECT_EQ(snaps[0].text(13, 21, 58), "Control Charts and Acceptance Sampling");
     EXPECT_EQ(snaps[0].char_at(19, 8), 201);
     EXPECT_EQ(snaps[0].char_at(60, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(21, 13), 0x4F);
     EXPECT_EQ(snaps[0].char_at(2, 1), 201) << "the title frame around it";
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-    }
     // Per question: one fall for the wrong choice, a rise for its screen and
     // one for the question item, a chime for each correct box.
     EXPECT_EQ(falls(), 9);
@@ -1019,11 +790,11 @@ TEST(ChartsQuestions, QuestionFourHasFiveItems) {
     EXPECT_EQ(run_one_question(q), -1);
     const auto& snaps = script_snapshots();
     ASSERT_EQ(snaps.size(), 8u);
-    EXPECT_EQ(highlighted(snaps[4], q), 5);
-    EXPECT_EQ(highlighted(snaps[5], q), 1) << "wrapped";
-    EXPECT_EQ(highlighted(snaps[6], q), 5);
-    EXPECT_EQ(what(snaps[7], q), Shows::Question);
-    EXPECT_EQ(highlighted(snaps[7], q), 5);
+    EXPECT_EQ(highlighted_item(snaps[4], q), 5);
+    EXPECT_EQ(highlighted_item(snaps[5], q), 1) << "wrapped";
+    EXPECT_EQ(highlighted_item(snaps[6], q), 5);
+    EXPECT_EQ(what_shows(snaps[7], q), Shows::Question);
+    EXPECT_EQ(highlighted_item(snaps[7], q), 5);
     EXPECT_EQ(rises(), 2);
     EXPECT_EQ(falls(), 0);
     EXPECT_EQ(snaps[0].char_at(50, 24), 200) << "the menu's bottom on row 24";
@@ -1045,7 +816,7 @@ TEST(ChartsQuestions, QuestionTwoReachesColumn80AndRow25) {
     for (int row = 16; row <= 23; ++row) EXPECT_EQ(snaps[0].attr_at(80, row) & 0x70, 0) << row;
     EXPECT_EQ(snaps[0].attr_at(80, 15), GREY_ON_BLUE);
     const Snapshot& explanation = snaps[1];
-    EXPECT_EQ(what(explanation, q), Shows::Explanation);
+    EXPECT_EQ(what_shows(explanation, q), Shows::Explanation);
     EXPECT_EQ(explanation.char_at(2, 25), 200);
     EXPECT_EQ(explanation.char_at(77, 25), 188);
     EXPECT_EQ(explanation.char_at(80, 25), ' ');
@@ -1057,8 +828,8 @@ TEST(ChartsQuestions, QuestionTwoReachesColumn80AndRow25) {
 std::vector<std::pair<Shows, int>> met(const TopicQuestion& q) {
     std::vector<std::pair<Shows, int>> seen;
     for (const Snapshot& s : script_snapshots()) {
-        const Shows shows = what(s, q);
-        const int bar = shows == Shows::CorrectBox ? 0 : highlighted(s, q);
+        const Shows shows = what_shows(s, q);
+        const int bar = shows == Shows::CorrectBox ? 0 : highlighted_item(s, q);
         if (shows != Shows::CorrectBox && bar <= 0) continue;  // between a menu and a box
         if (seen.empty() || seen.back() != std::make_pair(shows, bar)) seen.emplace_back(shows, bar);
     }

@@ -3,9 +3,7 @@
 // choice) left only through "Next Question".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,14 +15,7 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
-constexpr uint8_t SCAN_UP = 72;
-constexpr uint8_t SCAN_DOWN = 80;
-
 const TopicQuestion& question(int number) { return doe_bank().questions.at(size_t(number - 1)); }
-
-std::vector<double> numbers_in(std::string_view text) { return numbers_on_row({piece(1, 1, text)}, 1); }
 
 // The piece that starts at (column, row), or null.
 const ScreenText* piece_at(const Screen& screen, int column, int row) {
@@ -33,26 +24,15 @@ const ScreenText* piece_at(const Screen& screen, int column, int row) {
     return nullptr;
 }
 
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// Rows that hold something other than the double frame.
-std::set<int> text_rows(const Screen& screen) {
+// Rows with a piece that holds something other than the double frame.
+std::set<int> rows_of_text_pieces(const Screen& screen) {
     std::set<int> rows;
     for (const ScreenText& p : screen) {
         bool frame = true;
-        for (char c : p.text) frame = frame && is_frame_char(c);
+        for (char c : p.text) frame = frame && is_double_frame_char(c);
         if (!frame) rows.insert(p.row);
     }
     return rows;
-}
-
-std::string rounded(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 // ---- the bank's data ---------------------------------------------------------
@@ -178,12 +158,10 @@ TEST(DoeBank, ScreenFramesAndHeaders) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
         }
-        EXPECT_TRUE(has_double_frame(q.question_screen, l.question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, l.question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, l.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, l.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, l.question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, l.explanation_frame));
 
-        const std::set<int> asked = text_rows(q.question_screen);
+        const std::set<int> asked = rows_of_text_pieces(q.question_screen);
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(*asked.begin(), l.question_first_row);
         EXPECT_EQ(*asked.rbegin(), l.question_last_row);
@@ -191,7 +169,7 @@ TEST(DoeBank, ScreenFramesAndHeaders) {
         ASSERT_NE(lead, nullptr);
         EXPECT_EQ(lead->text.substr(0, 2), std::to_string(l.number) + ".");
 
-        const std::set<int> explained = text_rows(q.explanation_screen);
+        const std::set<int> explained = rows_of_text_pieces(q.explanation_screen);
         ASSERT_FALSE(explained.empty());
         EXPECT_EQ(*explained.begin(), l.header_at.row);
         EXPECT_EQ(*explained.rbegin(), l.explanation_last_row);
@@ -256,7 +234,7 @@ TEST(DoeBank, FixedPlacesInsideTheScreens) {
     EXPECT_EQ(numbers_on_row(q9, 10).size(), 4u);
     EXPECT_NE(screen_row(q9, 11).find("-----"), std::string::npos);
     EXPECT_EQ(numbers_on_row(q9, 12).size(), 4u);
-    const std::set<int> q9_rows = text_rows(q9);
+    const std::set<int> q9_rows = rows_of_text_pieces(q9);
     for (int row = 2; row <= 16; ++row) EXPECT_EQ(q9_rows.count(row), 1u) << row;
     const Screen& e9 = question(9).explanation_screen;
     EXPECT_TRUE(has_single_frame(e9, {3, 3, 73, 7}));
@@ -271,10 +249,7 @@ TEST(DoeBank, Colours) {
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE(n);
         const TopicQuestion& q = question(n);
-        for (const ScreenText& p : q.question_screen) {
-            EXPECT_EQ(p.text_color, 7) << "row " << int(p.row);
-            EXPECT_EQ(p.background_color, 1) << "row " << int(p.row);
-        }
+        EXPECT_TRUE(pieces_grey_on_blue(q.question_screen));
         std::vector<std::vector<bool>> yellow(26, std::vector<bool>(81, false));
         for (const ScreenText& p : q.explanation_screen) {
             EXPECT_EQ(p.background_color, 1);
@@ -424,23 +399,21 @@ TEST(DoeAnswers, Question9ChiSquare) {
     EXPECT_EQ(q.right_choice, 4);
 }
 
-double upper_tail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
-
 TEST(DoeAnswers, Question2NormalTable) {
     const TopicQuestion& q = question(2);
     const double z = label_value(q.choices[size_t(q.right_choice - 1)]);
-    EXPECT_NEAR(upper_tail(z), 0.05, 0.00005);
+    EXPECT_NEAR(normal_upper_tail(z), 0.05, 0.00005);
     // The table values the explanation reads and halves between.
     const Screen& e = q.explanation_screen;
     const std::vector<double> row = numbers_on_row(e, 7);  // 0.9495 at 1.64, 0.9505 at 1.65
     ASSERT_GE(row.size(), 4u);
-    EXPECT_EQ(rounded(1 - upper_tail(row[1]), 4), rounded(row[0], 4));
-    EXPECT_EQ(rounded(1 - upper_tail(row[3]), 4), rounded(row[2], 4));
+    EXPECT_EQ(rounded(1 - normal_upper_tail(row[1]), 4), rounded(row[0], 4));
+    EXPECT_EQ(rounded(1 - normal_upper_tail(row[3]), 4), rounded(row[2], 4));
     EXPECT_NEAR((row[1] + row[3]) / 2, z, 1e-9);
     // The wrong choices' tails as the explanation gives them.
-    EXPECT_NEAR(upper_tail(label_value(q.choices[0])), 0.10, 0.0005);
-    EXPECT_NEAR(upper_tail(label_value(q.choices[2])), 0.025, 0.0005);
-    EXPECT_NEAR(upper_tail(label_value(q.choices[3])), 0.01, 0.0005);
+    EXPECT_NEAR(normal_upper_tail(label_value(q.choices[0])), 0.10, 0.0005);
+    EXPECT_NEAR(normal_upper_tail(label_value(q.choices[2])), 0.025, 0.0005);
+    EXPECT_NEAR(normal_upper_tail(label_value(q.choices[3])), 0.01, 0.0005);
 }
 
 TEST(DoeAnswers, Question5DegreesOfFreedom) {
@@ -457,13 +430,10 @@ TEST(DoeAnswers, Question5DegreesOfFreedom) {
 
 // ---- the whole program ----------------------------------------------------------
 
-// What the user should see at one wait for input.
-enum class Sees { Question, Explanation, CorrectBox };
-
 struct Expectation {
     size_t snapshot;  // the wait after the item that leads to it
     int number;
-    Sees sees;
+    Shows sees;
     int highlighted;  // 0: not checked
     int rises, falls, chimes;
 };
@@ -476,91 +446,31 @@ struct Road {
         script_key(code);
         ++items;
     }
-    void down() {
-        script_extended(SCAN_DOWN);
-        ++items;
-    }
-    void up() {
-        script_extended(SCAN_UP);
-        ++items;
-    }
-    void then_sees(int number, Sees sees, int highlighted, int rises, int falls, int chimes) {
+    void then_sees(int number, Shows sees, int highlighted, int rises, int falls, int chimes) {
         expectations.push_back({items, number, sees, highlighted, rises, falls, chimes});
     }
     // From item `from` to item `to` of the menu.
-    void move(int from, int to) {
-        for (; from < to; ++from) down();
-        for (; from > to; --from) up();
-    }
+    void move(int from, int to) { items += move_bar(from, to); }
 };
-
-// Sweeps and chimes started between two waits, told apart by their first
-// two steps (the rise begins 100, 200 Hz; the fall 6000, 5900; the chime
-// 1000, 2000).
-int count_starts(uint64_t from_ms, uint64_t to_ms, unsigned first, unsigned second) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first && tones[i + 1].hz == second)
-            ++n;
-    return n;
-}
-
-CellRect menu_with_shadow(const TopicQuestion& q) {
-    size_t w = 0;
-    for (std::string_view label : q.choices) w = std::max(w, label.size());
-    for (std::string_view label : {q.question_item_label, q.assist_item_label, q.exit_item_label})
-        w = std::max(w, label.size());
-    return {q.menu_x, q.menu_y, q.menu_x + int(w) + 4, q.menu_y + item_count(q) + 2};
-}
-
-// The snapshot shows `screen` exactly, character and colour, in every cell
-// outside `covered` (the open menu or box with its shadow).
-::testing::AssertionResult shows(const Snapshot& s, const Screen& screen, const CellRect& covered) {
-    std::vector<std::string> chars = screen_rows(screen);
-    std::vector<std::vector<uint8_t>> attrs(25, std::vector<uint8_t>(80, GREY_ON_BLUE));
-    for (const ScreenText& p : screen)
-        for (size_t i = 0; i < p.text.size(); ++i)
-            attrs[p.row - 1u][p.column - 1 + i] = uint8_t((p.background_color & 7) << 4 | p.text_color);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= covered.left && column <= covered.right && row >= covered.top && row <= covered.bottom)
-                continue;
-            const uint8_t ch = uint8_t(chars[size_t(row - 1)][size_t(column - 1)]);
-            const uint8_t attr = attrs[size_t(row - 1)][size_t(column - 1)];
-            if (s.char_at(column, row) != ch || s.attr_at(column, row) != attr)
-                return ::testing::AssertionFailure()
-                       << "(" << column << ", " << row << ") shows " << int(s.char_at(column, row)) << " in "
-                       << int(s.attr_at(column, row)) << ", expected " << int(ch) << " in " << int(attr);
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-int highlighted_item(const Snapshot& s, const TopicQuestion& q) {
-    for (int i = 1; i <= item_count(q); ++i)
-        if (s.attr_at(q.menu_x + 2, q.menu_y + i) == BAR) return i;
-    return 0;
-}
 
 TEST(DoeProgram, RunsEveryQuestionToTheEnd) {
     script_reset();
     Road road;
     road.key('x');  // the introductory box
-    road.then_sees(1, Sees::Question, 1, 1, 0, 0);
+    road.then_sees(1, Shows::Question, 1, 1, 0, 0);
 
     // Question 1: every choice, the question item and Assist before the exit
     // item; each choice and Assist draws the explanation with the rising sound.
     for (int item = 1; item <= 6; ++item) {
         road.move(item == 1 ? 1 : item - 1, item);
         road.key(KEY_ENTER);
-        road.then_sees(1, item == 5 ? Sees::Question : Sees::Explanation, item, 1, 0, 0);
+        road.then_sees(1, item == 5 ? Shows::Question : Shows::Explanation, item, 1, 0, 0);
     }
     road.key(KEY_ESCAPE);  // the menu opens again over the same screen
-    road.then_sees(1, Sees::Explanation, 6, 0, 0, 0);
+    road.then_sees(1, Shows::Explanation, 6, 0, 0, 0);
     road.move(6, 7);
     road.key(KEY_ENTER);  // "Next Question": no chime, no box
-    road.then_sees(2, Sees::Question, 1, 1, 0, 0);
+    road.then_sees(2, Shows::Question, 1, 1, 0, 0);
 
     // Questions 2 to 9: a wrong choice, then the right one and Enter on the box.
     for (int n = 2; n <= 9; ++n) {
@@ -568,12 +478,12 @@ TEST(DoeProgram, RunsEveryQuestionToTheEnd) {
         const int wrong = q.right_choice == 1 ? 2 : 1;
         road.move(1, wrong);
         road.key(KEY_ENTER);
-        road.then_sees(n, Sees::Explanation, wrong, 0, 1, 0);
+        road.then_sees(n, Shows::Explanation, wrong, 0, 1, 0);
         road.move(wrong, q.right_choice);
         road.key(KEY_ENTER);
-        road.then_sees(n, Sees::CorrectBox, 0, 0, 0, 1);
+        road.then_sees(n, Shows::CorrectBox, 0, 0, 0, 1);
         road.key(KEY_ENTER);
-        if (n < 9) road.then_sees(n + 1, Sees::Question, 1, 1, 0, 0);
+        if (n < 9) road.then_sees(n + 1, Shows::Question, 1, 1, 0, 0);
     }
 
     EXPECT_EQ(run_program([] { run_topic_module(doe_bank()); }), 0);
@@ -587,30 +497,33 @@ TEST(DoeProgram, RunsEveryQuestionToTheEnd) {
         const Snapshot& s = snaps[x.snapshot];
         const TopicQuestion& q = question(x.number);
         switch (x.sees) {
-        case Sees::Question:
-            EXPECT_TRUE(shows(s, q.question_screen, menu_with_shadow(q)));
+        case Shows::Question:
+            EXPECT_TRUE(shows_screen(s, q.question_screen, menu_area(q), Colours::OfThePieces));
             break;
-        case Sees::Explanation:
-            EXPECT_TRUE(shows(s, q.explanation_screen, menu_with_shadow(q)));
+        case Shows::Explanation:
+            EXPECT_TRUE(shows_screen(s, q.explanation_screen, menu_area(q), Colours::OfThePieces));
             break;
-        case Sees::CorrectBox:
-            EXPECT_EQ(s.text(11, 32, 48), "That is Correct !");
-            EXPECT_TRUE(shows(s, q.explanation_screen, {27, 9, 54, 15}));
+        case Shows::CorrectBox:
+            EXPECT_TRUE(correct_box_shown(s));
+            EXPECT_TRUE(shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA, Colours::OfThePieces));
+            break;
+        case Shows::Other:
+            ADD_FAILURE() << "nothing to check";
             break;
         }
         if (x.highlighted != 0) {
             EXPECT_EQ(highlighted_item(s, q), x.highlighted);
         }
         const uint64_t from = snaps[x.snapshot - 1].at_ms;
-        EXPECT_EQ(count_starts(from, s.at_ms, 100, 200), x.rises);
-        EXPECT_EQ(count_starts(from, s.at_ms, 6000, 5900), x.falls);
-        EXPECT_EQ(count_starts(from, s.at_ms, 1000, 2000), x.chimes);
+        EXPECT_EQ(rises(from, s.at_ms), x.rises);
+        EXPECT_EQ(falls(from, s.at_ms), x.falls);
+        EXPECT_EQ(chimes(from, s.at_ms), x.chimes);
     }
 
     // Question 1 never shows the correct box and never chimes.
     const size_t q2_first = road.expectations.at(8).snapshot;
     ASSERT_EQ(road.expectations.at(8).number, 2);
-    EXPECT_EQ(count_starts(snaps[0].at_ms, snaps[q2_first].at_ms, 1000, 2000), 0);
+    EXPECT_EQ(chimes(snaps[0].at_ms, snaps[q2_first].at_ms), 0);
     for (size_t i = 1; i < q2_first; ++i) EXPECT_NE(snaps[i].text(11, 32, 48), "That is Correct !") << i;
 }
 

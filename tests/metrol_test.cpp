@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
@@ -14,48 +13,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t WHITE_ON_RED = 0x4F;
-constexpr uint8_t BAR = 0x70;
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
 
 const TopicQuestion& question(int number) { return metrol_bank().questions.at(size_t(number - 1)); }
 
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// Row `row` as shown, frame characters blanked, trailing blanks removed.
-std::string text_row(const Screen& screen, int row) {
-    std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (char& c : line)
-        if (is_frame_char(c)) c = ' ';
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-// The first column holding text (not a frame side) on each row that has any.
-std::map<int, int> first_text_columns(const Screen& screen) {
-    std::map<int, int> firsts;
-    for (int row = 1; row <= 25; ++row) {
-        const std::string line = text_row(screen, row);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos) firsts[row] = int(first) + 1;
-    }
-    return firsts;
-}
-
 // What a row says from `column` on.
 std::string from_column(const Screen& screen, int row, int column) {
-    const std::string line = text_row(screen, row);
+    const std::string line = unframed_row(screen, row);
     return line.size() < size_t(column) ? std::string() : line.substr(size_t(column - 1));
 }
 
@@ -83,7 +53,7 @@ std::string lower(std::string text) {
 // blanks made one, lower case; so a phrase broken over two rows is found.
 std::string prose(const Screen& screen) {
     std::string all;
-    for (int row = 1; row <= 25; ++row) all += text_row(screen, row) + " ";
+    for (int row = 1; row <= 25; ++row) all += unframed_row(screen, row) + " ";
     std::string squeezed;
     for (char c : all)
         if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
@@ -184,9 +154,7 @@ TEST(MetrolBank, WhatMakesEachMenuWide) {
         SCOPED_TRACE(int(q.number));
         const size_t w = widest_label(q);
         const size_t right = q.choices[size_t(q.right_choice - 1)].size();
-        size_t widest_wrong = 0;
-        for (size_t i = 0; i < q.choices.size(); ++i)
-            if (int(i) + 1 != q.right_choice) widest_wrong = std::max(widest_wrong, q.choices[i].size());
+        const size_t widest_wrong = widest_wrong_choice(q);
         if (q.number == 1 || q.number == 4 || q.number == 6) {
             EXPECT_EQ(widest_wrong, w);
             EXPECT_LT(right, w);
@@ -228,22 +196,17 @@ TEST(MetrolBank, FramesFitAndColours) {
         SCOPED_TRACE(int(q.number));
         const CellRect question_frame{2, 2, 79, 24};
         const CellRect explanation_frame{2, 2, q.number == 4 ? 78 : 79, 24};
-        EXPECT_TRUE(has_double_frame(q.question_screen, question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, explanation_frame));
         for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
-            for (const ScreenText& p : *screen) {
-                EXPECT_EQ(p.text_color, 7) << p.text;
-                EXPECT_EQ(p.background_color, 1) << p.text;
-            }
+            EXPECT_TRUE(pieces_grey_on_blue(*screen));
             // Printable text and the double frame; no other drawing.
             for (const std::string& line : screen_rows(*screen))
                 for (char c : line) {
                     const unsigned char u = static_cast<unsigned char>(c);
-                    EXPECT_TRUE((u >= 32 && u < 127) || is_frame_char(c)) << "character " << int(u);
+                    EXPECT_TRUE((u >= 32 && u < 127) || is_double_frame_char(c)) << "character " << int(u);
                 }
         }
     }
@@ -310,7 +273,7 @@ TEST(MetrolBank, QuestionScreenLayout) {
     EXPECT_EQ(uint8_t(q3[2][1]), 186);
     EXPECT_EQ(q3[2].substr(2, 2), "3.");
     EXPECT_NE(q3[2][4], ' ');
-    EXPECT_EQ(text_row(question(2).question_screen, 3).back(), ',');
+    EXPECT_EQ(unframed_row(question(2).question_screen, 3).back(), ',');
 }
 
 // The header on row 3 from column 5 alone on its row; the explanation from
@@ -332,13 +295,13 @@ TEST(MetrolBank, ExplanationScreenLayout) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const Screen& screen = question(row.number).explanation_screen;
-        EXPECT_EQ(text_row(screen, 3), std::string(4, ' ') + std::string(HEADER));
+        EXPECT_EQ(unframed_row(screen, 3), std::string(4, ' ') + std::string(HEADER));
         EXPECT_EQ(first_text_columns(screen), row.firsts);
     }
     // Question 4's header row ends at its frame in column 78.
     const std::vector<std::string> q4 = screen_rows(question(4).explanation_screen);
     for (int row = 2; row <= 24; ++row) {
-        EXPECT_TRUE(is_frame_char(q4[size_t(row - 1)][77])) << row;
+        EXPECT_TRUE(is_double_frame_char(q4[size_t(row - 1)][77])) << row;
         EXPECT_EQ(q4[size_t(row - 1)][78], ' ') << row;
     }
     // Question 6: a numbered list of three at column 8.
@@ -349,9 +312,9 @@ TEST(MetrolBank, ExplanationScreenLayout) {
     const Screen& e7 = question(7).explanation_screen;
     EXPECT_EQ(from_column(e7, 7, 16).substr(0, 9), "Precision");
     EXPECT_EQ(from_column(e7, 9, 16).substr(0, 8), "Accuracy");
-    const size_t precision_equals = text_row(e7, 7).find('=');
+    const size_t precision_equals = unframed_row(e7, 7).find('=');
     ASSERT_NE(precision_equals, std::string::npos);
-    EXPECT_EQ(text_row(e7, 9).find('='), precision_equals);
+    EXPECT_EQ(unframed_row(e7, 9).find('='), precision_equals);
 }
 
 // ---- the keyed answers, against what the screens say ------------------------------
@@ -469,10 +432,10 @@ TEST(MetrolAnswers, PrecisionThenAccuracy) {
     EXPECT_EQ(keyed.find("consist"), 0u);
     EXPECT_NE(keyed.find("& correct"), std::string::npos);
     const Screen& e = q.explanation_screen;
-    EXPECT_NE(lower(text_row(e, 5)).find("precision is how consistent"), std::string::npos);
-    EXPECT_NE(lower(text_row(e, 5)).find("accuracy how correct"), std::string::npos);
-    EXPECT_NE(text_row(e, 7).find("repeated readings"), std::string::npos);
-    EXPECT_NE(text_row(e, 9).find("true value"), std::string::npos);
+    EXPECT_NE(lower(unframed_row(e, 5)).find("precision is how consistent"), std::string::npos);
+    EXPECT_NE(lower(unframed_row(e, 5)).find("accuracy how correct"), std::string::npos);
+    EXPECT_NE(unframed_row(e, 7).find("repeated readings"), std::string::npos);
+    EXPECT_NE(unframed_row(e, 9).find("true value"), std::string::npos);
     // Only the keyed label puts consistency first and correctness second.
     for (size_t i = 0; i < q.choices.size(); ++i) {
         const std::string text(label_text(q.choices[i]));
@@ -482,112 +445,6 @@ TEST(MetrolAnswers, PrecisionThenAccuracy) {
 }
 
 // ---- the questions at work ---------------------------------------------------------
-
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` exactly, character and colour, in
-// every cell outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> chars = screen_rows(screen);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(chars[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-// The correct box as every topic program shows it: frame 27-53 x 9-14,
-// four lines white on red, the first and third blank, and its shadow.
-bool correct_box_shown(const Snapshot& s) {
-    if (s.char_at(27, 9) != 201 || s.char_at(53, 9) != 187 || s.char_at(27, 14) != 200 || s.char_at(53, 14) != 188)
-        return false;
-    const std::string lines[4] = {std::string(23, ' '), "   That is Correct !   ", std::string(23, ' '),
-                                  "Press Enter to Continue"};
-    for (int i = 0; i < 4; ++i) {
-        if (s.text(10 + i, 28, 52) != " " + lines[i] + " ") return false;
-        for (int column = 28; column <= 52; ++column)
-            if (s.attr_at(column, 10 + i) != WHITE_ON_RED) return false;
-    }
-    for (int row = 10; row <= 15; ++row)
-        if ((s.attr_at(54, row) >> 4) != 0) return false;
-    for (int column = 28; column <= 54; ++column)
-        if ((s.attr_at(column, 15) >> 4) != 0) return false;
-    return true;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
-    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn at its centred place: frame corners, every label, and
-// the one item on the bar (-1 when the menu is not as it should be).
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    const int right = p.menu_x + int(widest_label(q)) + 3;
-    const int bottom = p.menu_y + item_count(q) + 1;
-    if (s.char_at(p.menu_x, p.menu_y) != 201 || s.char_at(right, p.menu_y) != 187 ||
-        s.char_at(p.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
-        return -1;
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    labels.push_back(q.assist_item_label);
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = p.menu_y + int(i) + 1;
-        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(p.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms = 0, uint64_t to_ms = UINT64_MAX) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
-            tones[i + 1].hz == second_hz)
-            ++n;
-    return n;
-}
-int rises(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(100, 200, from, to); }
-int falls(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(6000, 5900, from, to); }
-int chimes(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(1000, 2000, from, to); }
-
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit; when the script runs out the
-// program is left inside a menu, and its saved screens are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
 
 // Enter on every item of every question: what it draws and with which
 // sound, and whether the question ends (Enter on the correct box).
@@ -602,35 +459,8 @@ TEST(MetrolQuestions, DispatchOfEveryItem) {
         {5, "EEECQE"}, {6, "EEECQE"},  {7, "EECEQE"},
     };
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            if (expected == 'C') {
-                EXPECT_EQ(what(after, q), Shows::CorrectBox);
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(), 1);
-                EXPECT_EQ(falls(), 0);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                EXPECT_EQ(falls(), expected == 'E' ? 2 : 0);
-                EXPECT_EQ(rises(), expected == 'E' ? 1 : 3);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items, Sweep::Falling);
     }
 }
 
@@ -638,55 +468,10 @@ TEST(MetrolQuestions, DispatchOfEveryItem) {
 // Assist, the right choice over the explanation, a key other than Enter on
 // the correct box, the question item, the right choice again, and Enter.
 TEST(MetrolProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // for a menu; for the correct box, what stands under it
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;
-    script_key('x');  // closes the introductory box
-    ++at;
-    for (const TopicQuestion& q : metrol_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        checks.push_back({at, n, Shows::Question, 1});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        script_key(KEY_ESCAPE);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        at += move_bar(wrong, assist_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, assist_item(q)});
-        at += move_bar(assist_item(q), q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Explanation)});
-        script_key(' ');
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, q.right_choice});
-        at += move_bar(q.right_choice, question_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Question, question_item(q)});
-        at += move_bar(question_item(q), q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(metrol_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::Assist, Step::Right, Step::OtherKey,
+                                     Step::QuestionItem, Step::Right};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(metrol_bank(), route));  // every explanation falls
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box: columns 29-50, rows 8-15, white on red, over the
     // title frame.
     EXPECT_EQ(snaps[0].text(13, 31, 48), "Metrology and Test");
@@ -697,18 +482,6 @@ TEST(MetrolProgram, EveryQuestionTheLongWay) {
     EXPECT_EQ(snaps[0].char_at(50, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(31, 13), WHITE_ON_RED);
     EXPECT_EQ(snaps[0].char_at(2, 1), 201) << "the title frame around it";
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-    }
     // Per question: two explanations, two question screens, two correct boxes.
     EXPECT_EQ(falls(), 14);
     EXPECT_EQ(rises(), 14);
@@ -749,8 +522,8 @@ TEST(MetrolQuestions, MenuPlacesOnTheScreen) {
         for (int c = f.left + 1; c <= f.right + 1; ++c) EXPECT_EQ(s.attr_at(c, f.bottom + 1) >> 4, 0) << c;
         EXPECT_EQ(s.attr_at(f.left, f.bottom + 1), GREY_ON_BLUE) << "the shadow starts one column right";
         for (int c = 1; c <= 80; ++c) EXPECT_EQ(s.attr_at(c, f.bottom + 2), GREY_ON_BLUE) << c;
-        EXPECT_EQ(highlighted(s, q), 1);
-        EXPECT_EQ(what(s, q), Shows::Question);
+        EXPECT_EQ(highlighted_item(s, q), 1);
+        EXPECT_EQ(what_shows(s, q), Shows::Question);
     }
 }
 
@@ -766,7 +539,7 @@ TEST(MetrolQuestions, QuestionFourExplanationFrameInColumn78) {
     EXPECT_EQ(snaps[0].char_at(79, 2), 187);
     EXPECT_EQ(snaps[0].char_at(79, 24), 188);
     const Snapshot& e = snaps[1];
-    EXPECT_EQ(what(e, q), Shows::Explanation);
+    EXPECT_EQ(what_shows(e, q), Shows::Explanation);
     EXPECT_EQ(e.char_at(78, 2), 187);
     EXPECT_EQ(e.char_at(78, 24), 188);
     for (int row = 3; row <= 23; ++row) {
@@ -779,49 +552,12 @@ TEST(MetrolQuestions, QuestionFourExplanationFrameInColumn78) {
 // A left click on the right choice takes it like Enter; a left click on the
 // correct box does not confirm: the menu opens again on the right choice.
 TEST(MetrolQuestions, ClicksTakeItemsButDoNotConfirm) {
-    const TopicQuestion& q = question(1);  // right choice 1, under the bar at once
-    script_reset();
-    script_click_left();  // takes item 1; its release comes at the box
-    script_click_left();  // closes the box without confirming
-    script_key(KEY_ENTER);
-    script_key(KEY_ENTER);
-    EXPECT_EQ(run_one_question(q), 0);
-    const auto& snaps = script_snapshots();
-    ASSERT_GE(snaps.size(), 4u);
-    bool box_seen = false, menu_after_box = false;
-    for (size_t i = 1; i < snaps.size(); ++i) {
-        if (correct_box_shown(snaps[i])) box_seen = true;
-        if (box_seen && !correct_box_shown(snaps[i]) && highlighted(snaps[i], q) == 1) menu_after_box = true;
-    }
-    EXPECT_TRUE(box_seen);
-    EXPECT_TRUE(menu_after_box) << "the click on the box brought the menu back";
-    EXPECT_EQ(chimes(), 2) << "the right choice taken twice";
+    expect_click_takes_without_confirming(question(1));  // right choice 1, under the bar at once
 }
 
 // Esc, a letter and a function key in the menu bring the same menu back;
 // mouse motion over the correct box does not close it.
-TEST(MetrolQuestions, OtherKeysKeepTheQuestion) {
-    const TopicQuestion& q = question(2);
-    script_reset();
-    move_bar(1, 3);
-    script_key(KEY_ESCAPE);
-    script_key('q');
-    script_extended(59);  // F1
-    move_bar(3, 5);
-    script_key(KEY_ENTER);
-    script_mouse_move(0, 16);
-    script_key(KEY_ENTER);
-    EXPECT_EQ(run_one_question(q), 0);
-    const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), 10u);
-    for (size_t i = 2; i <= 5; ++i) {
-        EXPECT_EQ(what(snaps[i], q), Shows::Question) << i;
-        EXPECT_EQ(highlighted(snaps[i], q), 3) << i;
-    }
-    EXPECT_TRUE(correct_box_shown(snaps[8]));
-    EXPECT_TRUE(correct_box_shown(snaps[9])) << "still open after the motion";
-    EXPECT_EQ(falls(), 0);
-}
+TEST(MetrolQuestions, OtherKeysKeepTheQuestion) { expect_other_keys_keep_the_question(question(2), 3); }
 
 // Each question starts with its first item under the bar, whatever item the
 // one before was left on (question 2 is left on item 5).
@@ -837,10 +573,10 @@ TEST(MetrolQuestions, EachQuestionStartsOnItemOne) {
     discard_saved_screens();
     const auto& snaps = script_snapshots();
     ASSERT_EQ(snaps.size(), 10u);
-    EXPECT_EQ(highlighted(snaps[7], question(2)), 5);
+    EXPECT_EQ(highlighted_item(snaps[7], question(2)), 5);
     EXPECT_TRUE(correct_box_shown(snaps[8]));
-    EXPECT_EQ(what(snaps[9], question(3)), Shows::Question);
-    EXPECT_EQ(highlighted(snaps[9], question(3)), 1);
+    EXPECT_EQ(what_shows(snaps[9], question(3)), Shows::Question);
+    EXPECT_EQ(highlighted_item(snaps[9], question(3)), 1);
 }
 
 }  // namespace

@@ -4,28 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
-
 const TopicQuestion& question(int number) { return probstat_bank().questions.at(size_t(number - 1)); }
-
-std::string text_of(const Screen& screen, int column, int row, size_t length) {
-    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
-}
 
 // ---- the bank's data -----------------------------------------------------------
 
@@ -110,10 +101,7 @@ TEST(ProbstatBank, WidestLabelIsAWrongChoiceWhereTheMenuIsWide) {
     for (const Row& row : {Row{2, 16}, Row{3, 14}, Row{9, 20}}) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        size_t widest_wrong = 0;
-        for (size_t i = 0; i < q.choices.size(); ++i)
-            if (int(i) + 1 != q.right_choice) widest_wrong = std::max(widest_wrong, q.choices[i].size());
-        EXPECT_EQ(widest_wrong, row.width);
+        EXPECT_EQ(widest_wrong_choice(q), row.width);
         EXPECT_LT(q.choices[size_t(q.right_choice - 1)].size(), row.width);
         EXPECT_LT(q.question_item_label.size(), row.width);
     }
@@ -130,11 +118,8 @@ TEST(ProbstatBank, ScreensFitNoPiecesOverlapNothingUnderTheMenu) {
         EXPECT_TRUE(no_overlapping_pieces(q.explanation_screen, allowed));
         EXPECT_TRUE(text_clear_of_menu(q.question_screen, q));
         EXPECT_TRUE(text_clear_of_menu(q.explanation_screen, q));
-        for (const Screen* screen : {&q.question_screen, &q.explanation_screen})
-            for (const ScreenText& p : *screen) {
-                EXPECT_EQ(p.text_color, 7) << p.text;
-                EXPECT_EQ(p.background_color, 1) << p.text;
-            }
+        EXPECT_TRUE(pieces_grey_on_blue(q.question_screen));
+        EXPECT_TRUE(pieces_grey_on_blue(q.explanation_screen));
     }
 }
 
@@ -158,16 +143,11 @@ TEST(ProbstatBank, FramesAndBoxes) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
         for (const CellRect& box : row.boxes) EXPECT_TRUE(has_single_frame(q.explanation_screen, box));
         // No other single-line corner than those of the boxes.
-        int corners = 0;
-        for (const std::string& line : screen_rows(q.explanation_screen))
-            for (char c : line) corners += c == char(218);
-        EXPECT_EQ(corners, int(row.boxes.size()));
+        EXPECT_EQ(count_char(q.explanation_screen, 218), int(row.boxes.size()));
     }
 }
 
@@ -246,17 +226,8 @@ TEST(ProbstatBank, QuestionTextRows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        const std::vector<std::string> lines = screen_rows(q.question_screen);
-        auto first_text = [&](int r) {
-            const std::string& line = lines[size_t(r - 1)];
-            for (size_t c = 0; c < line.size(); ++c) {
-                const unsigned char ch = static_cast<unsigned char>(line[c]);
-                if (ch != ' ' && ch != 186 && ch != 205 && ch != 201 && ch != 187 && ch != 200 && ch != 188)
-                    return int(c) + 1;
-            }
-            return 0;
-        };
-        EXPECT_EQ(text_of(q.question_screen, row.number_column, row.first_row, 3), std::to_string(row.number) + ". ");
+        auto first_text = [&](int r) { return first_text_column(q.question_screen, r); };
+        EXPECT_EQ(text_at(q.question_screen, row.number_column, row.first_row, 3), std::to_string(row.number) + ". ");
         EXPECT_EQ(first_text(row.first_row), row.number_column);
         for (int r = row.first_row + 1; r <= row.last_row; ++r) {
             if (row.continuation_column != 0 && first_text(r) != 0) {
@@ -307,22 +278,6 @@ double correlation(const std::vector<double>& x, const std::vector<double>& y) {
         syy += (y[i] - my) * (y[i] - my);
     }
     return sxy / std::sqrt(sxx * syy);
-}
-
-// The right choice's value is the computed answer to its printed decimals;
-// no wrong choice shows that value.
-void expect_keyed(const TopicQuestion& q, double computed) {
-    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
-    const double shown = label_value(right);
-    const double half_unit = 0.5 * std::pow(10.0, -label_decimals(right));
-    EXPECT_LE(std::fabs(computed - shown), half_unit + 1e-12) << right << " against " << computed;
-    for (size_t i = 0; i < q.choices.size(); ++i) {
-        if (int(i) + 1 == q.right_choice) continue;
-        const double wrong = label_value(q.choices[i]);
-        if (!std::isnan(wrong)) {
-            EXPECT_GT(std::fabs(wrong - shown), 1e-9) << q.choices[i];
-        }
-    }
 }
 
 TEST(ProbstatAnswers, CorrelationUnchangedByAShift) {
@@ -488,94 +443,6 @@ TEST(ProbstatAnswers, ExplanationsReachTheRightFigure) {
 
 // ---- the questions at work -----------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` cell for cell outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> rows = screen_rows(screen);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(rows[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F;
-}
-
-// What stands under the menu or the box in the snapshot.
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    const CellRect hidden = correct_box_shown(s) ? CORRECT_BOX_AREA : menu_area(q);
-    const bool question = shows_screen(s, q.question_screen, hidden);
-    const bool explanation = shows_screen(s, q.explanation_screen, hidden);
-    if (correct_box_shown(s)) return question || explanation ? Shows::CorrectBox : Shows::Other;
-    if (question) return Shows::Question;
-    if (explanation) return Shows::Explanation;
-    return Shows::Other;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn: its labels in place and the one item on the bar.
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    if (!q.assist_item_label.empty()) labels.push_back(q.assist_item_label);
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = q.menu_y + int(i) + 1;
-        if (s.text(row, q.menu_x + 2, q.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(q.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-int count_sweeps(unsigned first_hz, unsigned second_hz) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].hz == first_hz && tones[i + 1].hz == second_hz) ++n;
-    return n;
-}
-int rises() { return count_sweeps(100, 200); }
-int falls() { return count_sweeps(6000, 5900); }
-int chimes() { return count_sweeps(1000, 2000); }
-
-// Moves the bar from item `from` to item `to` with the arrow keys; returns
-// the number of script items queued.
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit. When the script runs out the
-// program is left inside a menu; its saved screens are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
-
 // Enter on every item of every question: what it draws, and whether the
 // question ends (Enter on the correct box then finishes it).
 TEST(ProbstatQuestions, DispatchOfEveryItem) {
@@ -589,34 +456,8 @@ TEST(ProbstatQuestions, DispatchOfEveryItem) {
         {6, "EECEEQE"}, {7, "EEECQE"}, {8, "EEECQ"},  {9, "EEECEQE"},
     };
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            if (expected == 'C') {
-                EXPECT_TRUE(correct_box_shown(after));
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(), 1);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                EXPECT_EQ(falls(), expected == 'E' ? 2 : 0);
-                EXPECT_EQ(rises(), expected == 'Q' ? 3 : 1);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items, Sweep::Falling);
     }
 }
 
@@ -624,66 +465,13 @@ TEST(ProbstatQuestions, DispatchOfEveryItem) {
 // Esc, the question item, the right choice, a key other than Enter on the
 // correct box, the right choice again, and Enter.
 TEST(ProbstatProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // for a menu; for the correct box, what stands under it
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;    // snapshot index of the next script item
-    script_key('x');  // closes the introductory box
-    ++at;
-    for (const TopicQuestion& q : probstat_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        const int item_q = question_item(q);
-        checks.push_back({at, n, Shows::Question, 1});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        script_key(KEY_ESCAPE);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        at += move_bar(wrong, item_q);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Question, item_q});
-        at += move_bar(item_q, q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(' ');
-        ++at;
-        checks.push_back({at, n, Shows::Question, q.right_choice});
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(probstat_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::QuestionItem, Step::Right, Step::OtherKey,
+                                     Step::Right};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(probstat_bank(), route));  // every explanation falls
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     EXPECT_EQ(snaps[0].text(13, 28, 51), "Probability & Statistics") << "the introductory box";
     EXPECT_EQ(snaps[0].char_at(26, 8), 201);
     EXPECT_EQ(snaps[0].char_at(53, 15), 188);
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-    }
     // Per question: one fall for the wrong choice, a rise for its screen and
     // one for the question item, a chime for each correct box.
     EXPECT_EQ(falls(), 9);
@@ -703,9 +491,9 @@ TEST(ProbstatQuestions, QuestionEightHasFiveItemsAndAFrameOnRow25) {
     EXPECT_EQ(run_one_question(q), -1);
     const auto& snaps = script_snapshots();
     ASSERT_EQ(snaps.size(), 3u);
-    EXPECT_EQ(highlighted(snaps[1], q), 5);
-    EXPECT_EQ(what(snaps[2], q), Shows::Question);
-    EXPECT_EQ(highlighted(snaps[2], q), 5);
+    EXPECT_EQ(highlighted_item(snaps[1], q), 5);
+    EXPECT_EQ(what_shows(snaps[2], q), Shows::Question);
+    EXPECT_EQ(highlighted_item(snaps[2], q), 5);
     EXPECT_EQ(snaps[0].char_at(53, 24), 200) << "the menu's bottom on row 24";
     EXPECT_EQ(snaps[0].attr_at(68, 25) & 0x70, 0) << "its shadow on row 25";
 
@@ -713,7 +501,7 @@ TEST(ProbstatQuestions, QuestionEightHasFiveItemsAndAFrameOnRow25) {
     script_key(KEY_ENTER);  // item 1: wrong
     EXPECT_EQ(run_one_question(q), -1);
     const Snapshot& explanation = script_snapshots().back();
-    EXPECT_EQ(what(explanation, q), Shows::Explanation);
+    EXPECT_EQ(what_shows(explanation, q), Shows::Explanation);
     EXPECT_EQ(explanation.char_at(3, 25), 200);
     EXPECT_EQ(explanation.char_at(79, 25), 188);
     EXPECT_EQ(explanation.char_at(80, 25), ' ');

@@ -5,57 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
 
 const TopicQuestion& question(int number) { return qaudit_bank().questions.at(size_t(number - 1)); }
-
-size_t widest_wrong_choice(const TopicQuestion& q) {
-    size_t w = 0;
-    for (size_t i = 0; i < q.choices.size(); ++i)
-        if (int(i) + 1 != q.right_choice) w = std::max(w, q.choices[i].size());
-    return w;
-}
-
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// The first column on the row that holds text, 0 for none.
-int first_text_column(const Screen& screen, int row) {
-    const std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (size_t c = 0; c < line.size(); ++c)
-        if (line[c] != ' ' && !is_frame_char(line[c])) return int(c) + 1;
-    return 0;
-}
-
-std::set<int> text_rows(const Screen& screen) {
-    std::set<int> rows;
-    for (int row = 1; row <= 25; ++row)
-        if (first_text_column(screen, row) != 0) rows.insert(row);
-    return rows;
-}
-
-std::string text_at(const Screen& screen, int column, int row, size_t length) {
-    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
-}
 
 // The text of the screen's rows from `first` to `last`, frames left out,
 // joined with single blanks: sentences read on across line ends.
@@ -65,7 +29,7 @@ std::string running_text(const Screen& screen, int first, int last) {
         const int column = first_text_column(screen, row);
         if (column == 0) continue;
         std::string line = screen_row(screen, row).substr(size_t(column - 1));
-        while (!line.empty() && (line.back() == ' ' || is_frame_char(line.back()))) line.pop_back();
+        while (!line.empty() && (line.back() == ' ' || is_double_frame_char(line.back()))) line.pop_back();
         if (!all.empty()) all += ' ';
         all += line;
     }
@@ -180,26 +144,16 @@ TEST(QauditBank, FramesColoursAndNothingUnderTheMenus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
         for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
             EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
-            for (const ScreenText& p : *screen) {
-                EXPECT_EQ(p.text_color, 7) << p.text;
-                EXPECT_EQ(p.background_color, 1) << p.text;
-            }
+            EXPECT_TRUE(pieces_grey_on_blue(*screen));
             // One frame, no single-line boxes.
-            int corners = 0;
-            for (const std::string& line : screen_rows(*screen))
-                for (char c : line) {
-                    corners += c == char(201);
-                    EXPECT_NE(c, char(218));
-                }
-            EXPECT_EQ(corners, 1);
+            EXPECT_EQ(count_char(*screen, 201), 1);
+            EXPECT_EQ(count_char(*screen, 218), 0);
         }
     }
 }
@@ -328,153 +282,14 @@ TEST(QauditAnswers, ExplanationsBackTheKeyedWords) {
 
 // ---- the program at work -----------------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` cell for cell, colours included,
-// outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> chars = screen_rows(screen);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(chars[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F && s.char_at(27, 9) == 201 && s.char_at(53, 14) == 188;
-}
-
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    const bool box = correct_box_shown(s);
-    const CellRect hidden = box ? CORRECT_BOX_AREA : menu_area(q);
-    if (shows_screen(s, q.question_screen, hidden)) return box ? Shows::CorrectBox : Shows::Question;
-    if (shows_screen(s, q.explanation_screen, hidden)) return box ? Shows::CorrectBox : Shows::Explanation;
-    return Shows::Other;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn where it belongs: frame corners, labels, and the one
-// item on the bar; -1 when the menu is not there as it should be.
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion at = placed(q);
-    const int right = at.menu_x + int(widest_label(q)) + 3;
-    const int bottom = at.menu_y + item_count(q) + 1;
-    if (s.char_at(at.menu_x, at.menu_y) != 201 || s.char_at(right, at.menu_y) != 187 ||
-        s.char_at(at.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
-        return -1;
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    labels.push_back(q.assist_item_label);
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = at.menu_y + int(i) + 1;
-        if (s.text(row, at.menu_x + 2, at.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(at.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-// Sweeps and chimes started between two moments, told apart by their first
-// two steps (the rise begins 100, 200 Hz; the fall 6000, 5900; the chime
-// 1000, 2000).
-int count_starts(uint64_t from_ms, uint64_t to_ms, unsigned first, unsigned second) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first && tones[i + 1].hz == second)
-            ++n;
-    return n;
-}
-int rises() { return count_starts(0, UINT64_MAX, 100, 200); }
-int falls() { return count_starts(0, UINT64_MAX, 6000, 5900); }
-int chimes() { return count_starts(0, UINT64_MAX, 1000, 2000); }
-
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit; the saved screens of a menu left
-// open when the script runs out are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
-
 // Each question: a wrong choice, Esc, the question item, Assist, the right
 // choice (over the explanation), a key other than Enter on the correct box,
 // the question item, the right choice again (over the question), Enter.
 TEST(QauditProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // the highlighted item; for the correct box, what stands under it
-        int rises, falls, chimes;  // started since the wait before
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;
-    script_key('x');  // the introductory box
-    ++at;
-    for (const TopicQuestion& q : qaudit_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        const int item_q = question_item(q);
-        const int item_a = assist_item(q);
-        checks.push_back({at, n, Shows::Question, 1, 1, 0, 0});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Explanation, wrong, 0, 1, 0});
-        script_key(KEY_ESCAPE);
-        checks.push_back({++at, n, Shows::Explanation, wrong, 0, 0, 0});
-        at += move_bar(wrong, item_q);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Question, item_q, 1, 0, 0});
-        at += move_bar(item_q, item_a);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Explanation, item_a, 0, 1, 0});
-        at += move_bar(item_a, q.right_choice);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::CorrectBox, int(Shows::Explanation), 0, 0, 1});
-        script_key(' ');
-        checks.push_back({++at, n, Shows::Explanation, q.right_choice, 0, 0, 0});
-        at += move_bar(q.right_choice, item_q);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Question, item_q, 1, 0, 0});
-        at += move_bar(item_q, q.right_choice);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(qaudit_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::QuestionItem, Step::Assist, Step::Right,
+                                     Step::OtherKey, Step::QuestionItem, Step::Right};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(qaudit_bank(), route));  // every explanation falls
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box, red over the title frame, columns 32-48, rows 8-15.
     EXPECT_EQ(snaps[0].text(13, 34, 46), "Quality Audit");
     EXPECT_EQ(snaps[0].text(14, 34, 46), "   Module    ");
@@ -482,23 +297,6 @@ TEST(QauditProgram, EveryQuestionTheLongWay) {
     EXPECT_EQ(snaps[0].char_at(48, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(33, 9) >> 4, 4);
     EXPECT_EQ(snaps[0].text(22, 5, 40), "Press Any Key to Continue.......... ");
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        ASSERT_LT(c.snapshot, snaps.size());
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-        const uint64_t from = snaps[c.snapshot - 1].at_ms;
-        EXPECT_EQ(count_starts(from, s.at_ms, 100, 200), c.rises);
-        EXPECT_EQ(count_starts(from, s.at_ms, 6000, 5900), c.falls);
-        EXPECT_EQ(count_starts(from, s.at_ms, 1000, 2000), c.chimes);
-    }
     EXPECT_EQ(cell_attr(1, 1), 0x0F) << "cleared white on black at the end";
     EXPECT_EQ(cell_char(40, 12), ' ');
 }
@@ -514,35 +312,8 @@ TEST(QauditQuestions, DispatchOfEveryItem) {
     };
     const Row rows[] = {{1, "EEECEQE"}, {2, "EEEECQE"}, {3, "EECEQE"}, {4, "EECEQE"}, {5, "EECEQE"}};
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            if (expected == 'C') {
-                EXPECT_TRUE(correct_box_shown(after));
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(), 1);
-                EXPECT_EQ(falls(), 0);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                EXPECT_EQ(falls(), expected == 'E' ? 2 : 0);
-                EXPECT_EQ(rises(), expected == 'Q' ? 3 : 1);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items, Sweep::Falling);
     }
 }
 
@@ -567,9 +338,9 @@ TEST(QauditQuestions, TypingAnItemNumberDoesNotTakeIt) {
         const auto& snaps = script_snapshots();
         ASSERT_EQ(snaps.size(), typed_at + 2);
         const Snapshot& after = snaps.back();
-        EXPECT_EQ(what(after, q), Shows::Question);
-        EXPECT_EQ(highlighted(after, q), row.bar);
-        EXPECT_EQ(count_starts(snaps[typed_at].at_ms, UINT64_MAX, 100, 200), 0);
+        EXPECT_EQ(what_shows(after, q), Shows::Question);
+        EXPECT_EQ(highlighted_item(after, q), row.bar);
+        EXPECT_EQ(rises(snaps[typed_at].at_ms), 0);
         EXPECT_EQ(falls(), 0);
         EXPECT_EQ(chimes(), 0);
     }

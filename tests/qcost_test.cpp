@@ -14,43 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
+// Question 6's explanation has two yellow words: a snapshot shows each
+// screen in its pieces' own colours.
+constexpr Colours SHOWN_IN = Colours::OfThePieces;
 
 const TopicQuestion& question(int number) { return qcost_bank().questions.at(size_t(number - 1)); }
-
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// Row `row` as shown, frame characters blanked, trailing blanks removed.
-std::string text_row(const Screen& screen, int row) {
-    std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (char& c : line)
-        if (is_frame_char(c)) c = ' ';
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-// The first column holding text (not a frame side) on each row that has any.
-std::map<int, int> first_text_columns(const Screen& screen) {
-    std::map<int, int> firsts;
-    for (int row = 1; row <= 25; ++row) {
-        const std::string line = text_row(screen, row);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos) firsts[row] = int(first) + 1;
-    }
-    return firsts;
-}
 
 // "$332,000" in a label, as 332000; NaN without a "$".
 double dollars(std::string_view label) {
@@ -124,12 +99,9 @@ TEST(QcostBank, WideMenusAreWidenedByAWrongChoice) {
     for (const TopicQuestion& q : qcost_bank().questions) {
         SCOPED_TRACE(int(q.number));
         const size_t w = widest_label(q);
-        size_t widest_wrong = 0;
-        for (size_t i = 0; i < q.choices.size(); ++i)
-            if (int(i) + 1 != q.right_choice) widest_wrong = std::max(widest_wrong, q.choices[i].size());
         const size_t right = q.choices[size_t(q.right_choice - 1)].size();
         if (right < w && q.question_item_label.size() < w) {
-            EXPECT_EQ(widest_wrong, w);
+            EXPECT_EQ(widest_wrong_choice(q), w);
         }
     }
 }
@@ -174,20 +146,14 @@ TEST(QcostBank, FramesAndFit) {
             EXPECT_TRUE(no_overlapping_pieces(*screen));
             EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
             if (frame) {
-                EXPECT_TRUE(has_double_frame(*screen, *frame));
-                EXPECT_TRUE(inside_double_frame(*screen, *frame));
+                EXPECT_TRUE(framed_by_double_frame(*screen, *frame));
             } else {
                 for (const std::string& line : screen_rows(*screen))
-                    for (char c : line) EXPECT_FALSE(is_frame_char(c)) << line;
+                    for (char c : line) EXPECT_FALSE(is_double_frame_char(c)) << line;
             }
             // One frame at most, and no single-line boxes.
-            int corners = 0;
-            for (const std::string& line : screen_rows(*screen))
-                for (char c : line) {
-                    corners += c == char(201);
-                    EXPECT_NE(c, char(218));
-                }
-            EXPECT_EQ(corners, frame ? 1 : 0);
+            EXPECT_EQ(count_char(*screen, 201), frame ? 1 : 0);
+            EXPECT_EQ(count_char(*screen, 218), 0);
         }
     }
 }
@@ -220,12 +186,12 @@ TEST(QcostBank, TextRowsAndColumns) {
         EXPECT_EQ(first_text_columns(q.question_screen), row.question);
         EXPECT_EQ(first_text_columns(q.explanation_screen), row.explanation);
         // The number and its full stop lead the question; then one blank.
-        const int first_row = row.question.begin()->first;
-        const std::string lead = text_row(q.question_screen, first_row).substr(size_t(row.question.begin()->second - 1));
+        const auto [first_row, first_column] = *row.question.begin();
+        const std::string lead = unframed_row(q.question_screen, first_row).substr(size_t(first_column - 1));
         EXPECT_EQ(lead.substr(0, 3), std::to_string(row.number) + ". ");
         EXPECT_NE(lead[3], ' ');
         // The header alone on its row, the same in every question.
-        EXPECT_EQ(text_row(q.explanation_screen, 3), std::string(4, ' ') + std::string(HEADER));
+        EXPECT_EQ(unframed_row(q.explanation_screen, 3), std::string(4, ' ') + std::string(HEADER));
     }
 }
 
@@ -248,7 +214,7 @@ TEST(QcostBank, OnlyTwoYellowWords) {
         }
     }
     // The words read on as one line with the grey text around them.
-    EXPECT_NE(text_row(question(6).explanation_screen, 5).find("surplus stock is not a quality cost"),
+    EXPECT_NE(unframed_row(question(6).explanation_screen, 5).find("surplus stock is not a quality cost"),
               std::string::npos);
 }
 
@@ -308,7 +274,7 @@ std::optional<Cost> cost_at(const std::string& line, int from, int dollar) {
 std::vector<Cost> cost_list(const Screen& screen, int first_row, int last_row, int from, int dollar) {
     std::vector<Cost> costs;
     for (int row = first_row; row <= last_row; ++row) {
-        const std::string line = text_row(screen, row);
+        const std::string line = unframed_row(screen, row);
         EXPECT_EQ(line.size(), size_t(dollar + 7)) << "nothing after the amount on row " << row;
         if (const auto cost = cost_at(line, from, dollar)) costs.push_back(*cost);
     }
@@ -363,7 +329,7 @@ TwoYears two_years() {
     const Screen& screen = question(3).question_screen;
     for (int row = 4; row <= 13; ++row) {
         SCOPED_TRACE(row);
-        const std::string line = text_row(screen, row);
+        const std::string line = unframed_row(screen, row);
         EXPECT_EQ(line.size(), 57u);
         if (row == 8 || row == 9) {
             const auto second = cost_at(line, 8, 50);
@@ -403,12 +369,12 @@ TEST(QcostCostLists, QuestionThreeRepeatsQuestionTwoAsItsFirstYear) {
     ASSERT_EQ(years.second.size(), 10u);
     EXPECT_NE(row_holding(question(3).question_screen, "Halvern Castings Company"), 0);
     // The headings stand over their columns of amounts.
-    const std::string headings = text_row(question(3).question_screen, 3);
+    const std::string headings = unframed_row(question(3).question_screen, 3);
     EXPECT_EQ(headings.substr(38, 8), "1st Year");
     EXPECT_EQ(headings.substr(49, 8), "2nd Year");
     EXPECT_EQ(headings.find_first_not_of(' '), 38u);
     // The note on sales, marked in column 7.
-    EXPECT_EQ(text_row(question(3).question_screen, 14)[6], '*');
+    EXPECT_EQ(unframed_row(question(3).question_screen, 14)[6], '*');
 }
 
 TEST(QcostCostLists, QuestionSixIsAQuarterOfSixCosts) {
@@ -482,7 +448,7 @@ TEST(QcostAnswers, AYearOfImprovementJudgedAgainstSales) {
     ASSERT_EQ(sales.size(), 2u);
     EXPECT_EQ(sales[0], sales_rise);
     EXPECT_NEAR(sales[1], per_sales_dollar, 0.5);
-    for (int row : {8, 10}) EXPECT_EQ(text_row(e, row)[29], '=') << row;
+    for (int row : {8, 10}) EXPECT_EQ(unframed_row(e, row)[29], '=') << row;
 
     // The verdict: quality costs grew far slower than sales, the failures
     // fell and the money went to prevention. So "Good improvement", and
@@ -512,7 +478,7 @@ TEST(QcostAnswers, TotalQualityCostsLeaveOutSurplusStock) {
     std::string left_out;
     for (const Cost& c : quarter)
         if (category(c.name) == NOT_QUALITY) left_out = c.name;
-    EXPECT_NE(text_row(e, 5).find("surplus stock is not a quality cost"), std::string::npos);
+    EXPECT_NE(unframed_row(e, 5).find("surplus stock is not a quality cost"), std::string::npos);
     EXPECT_NE(left_out.find("surplus stock"), std::string::npos);
     EXPECT_EQ(number_after(e, "total $"), quality);
 }
@@ -529,98 +495,6 @@ TEST(QcostAnswers, ChoicesAreDistinct) {
 
 // ---- the questions at work ---------------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` exactly, character and colour, in
-// every cell outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> chars = screen_rows(screen);
-    std::vector<std::vector<uint8_t>> attrs(25, std::vector<uint8_t>(80, GREY_ON_BLUE));
-    for (const ScreenText& p : screen)
-        for (size_t i = 0; i < p.text.size(); ++i)
-            attrs[p.row - 1u][p.column - 1 + i] = uint8_t((p.background_color & 7) << 4 | p.text_color);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(chars[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != attrs[size_t(row - 1)][size_t(column - 1)]) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F && s.char_at(27, 9) == 201 && s.char_at(53, 14) == 188;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
-    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn at its centred place: every label, and the one item on
-// the bar (-1 when the menu is not as it should be).
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    labels.push_back(q.assist_item_label);
-    if (s.char_at(p.menu_x, p.menu_y) != 201) return -1;
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = p.menu_y + int(i) + 1;
-        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(p.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms = 0, uint64_t to_ms = UINT64_MAX) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
-            tones[i + 1].hz == second_hz)
-            ++n;
-    return n;
-}
-int rises(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(100, 200, from, to); }
-int falls(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(6000, 5900, from, to); }
-int chimes(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(1000, 2000, from, to); }
-
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit; when the script runs out the
-// program is left inside a menu, and its saved screens are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
-
 // Enter on every item of every question: what it draws and with which
 // sound, and whether the question ends (Enter on the correct box).
 TEST(QcostQuestions, DispatchOfEveryItem) {
@@ -634,36 +508,9 @@ TEST(QcostQuestions, DispatchOfEveryItem) {
         {6, "ECEEQE"},  {7, "CEEEQE"},  {8, "CEEEQE"},  {9, "EEECQE"},
     };
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            const int explanation_rises = q.explanation_sound == &sound_rise ? 2 : 0;
-            const int explanation_falls = q.explanation_sound == &sound_fall ? 2 : 0;
-            if (expected == 'C') {
-                EXPECT_EQ(what(after, q), Shows::CorrectBox);
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(), 1);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                EXPECT_EQ(falls(), expected == 'E' ? explanation_falls : 0);
-                EXPECT_EQ(rises(), expected == 'E' ? 1 + explanation_rises : 3);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items,
+                                      row.number == 3 ? Sweep::Rising : Sweep::Falling, SHOWN_IN);
     }
 }
 
@@ -671,73 +518,17 @@ TEST(QcostQuestions, DispatchOfEveryItem) {
 // Assist, the right choice over the explanation, a key other than Enter on
 // the correct box, the question item, the right choice again, and Enter.
 TEST(QcostProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // for a menu; for the correct box, what stands under it
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;
-    script_key('x');  // closes the introductory box
-    ++at;
-    for (const TopicQuestion& q : qcost_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        checks.push_back({at, n, Shows::Question, 1});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        script_key(KEY_ESCAPE);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong});
-        at += move_bar(wrong, assist_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, assist_item(q)});
-        at += move_bar(assist_item(q), q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Explanation)});
-        script_key(' ');
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, q.right_choice});
-        at += move_bar(q.right_choice, question_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Question, question_item(q)});
-        at += move_bar(question_item(q), q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question)});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(qcost_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::Assist, Step::Right, Step::OtherKey,
+                                     Step::QuestionItem, Step::Right};
+    const std::set<int> rising_explanations = {3};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(qcost_bank(), route, rising_explanations, SHOWN_IN));
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box: columns 31-49, rows 8-15, white on red.
     EXPECT_EQ(snaps[0].text(13, 33, 47), "Cost of Quality");
     EXPECT_EQ(snaps[0].text(14, 33, 47), "    Module     ");
     EXPECT_EQ(snaps[0].char_at(31, 8), 201);
     EXPECT_EQ(snaps[0].char_at(49, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(33, 13), 0x4F);
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-    }
     // Per question: two explanations (falling, but rising in question 3),
     // two question screens, two correct boxes.
     EXPECT_EQ(falls(), 16);
@@ -757,7 +548,7 @@ TEST(QcostQuestions, QuestionThreeReachesTheLastRow) {
     const auto& snaps = script_snapshots();
     ASSERT_EQ(snaps.size(), 2u);
     const Snapshot& menu = snaps[0];
-    EXPECT_EQ(what(menu, q), Shows::Question);
+    EXPECT_EQ(what_shows(menu, q, SHOWN_IN), Shows::Question);
     EXPECT_EQ(menu.char_at(16, 16), 201);
     EXPECT_EQ(menu.char_at(63, 24), 188);
     for (int column = 17; column <= 64; ++column) EXPECT_EQ(menu.attr_at(column, 25) >> 4, 0) << column;
@@ -766,7 +557,7 @@ TEST(QcostQuestions, QuestionThreeReachesTheLastRow) {
     EXPECT_EQ(menu.text(15, 8, 45), "judge the year of quality improvement?") << "the last line, clear of the menu";
     EXPECT_EQ(rises(), 2);
     EXPECT_EQ(falls(), 0);
-    EXPECT_EQ(what(snaps[1], q), Shows::Explanation) << "no frame, the rising sound";
+    EXPECT_EQ(what_shows(snaps[1], q, SHOWN_IN), Shows::Explanation) << "no frame, the rising sound";
     EXPECT_EQ(rises(snaps[0].at_ms), 1) << "the explanation rises";
 }
 
@@ -791,48 +582,11 @@ TEST(QcostQuestions, QuestionFiveWidestMenu) {
 // A left click on the right choice takes it like Enter; a left click on the
 // correct box does not confirm: the menu opens again on the right choice.
 TEST(QcostQuestions, ClicksTakeItemsButDoNotConfirm) {
-    const TopicQuestion& q = question(7);  // right choice 1, under the bar at once
-    script_reset();
-    script_click_left();  // takes item 1; its release comes at the box
-    script_click_left();  // closes the box without confirming
-    script_key(KEY_ENTER);
-    script_key(KEY_ENTER);
-    EXPECT_EQ(run_one_question(q), 0);
-    const auto& snaps = script_snapshots();
-    ASSERT_GE(snaps.size(), 4u);
-    bool box_seen = false, menu_after_box = false;
-    for (size_t i = 1; i < snaps.size(); ++i) {
-        if (correct_box_shown(snaps[i])) box_seen = true;
-        if (box_seen && !correct_box_shown(snaps[i]) && highlighted(snaps[i], q) == 1) menu_after_box = true;
-    }
-    EXPECT_TRUE(box_seen);
-    EXPECT_TRUE(menu_after_box) << "the click on the box brought the menu back";
-    EXPECT_EQ(chimes(), 2) << "the right choice taken twice";
+    expect_click_takes_without_confirming(question(7));  // right choice 1, under the bar at once
 }
 
 // Mouse motion over an open correct box does not close it; Esc, a letter
 // and a function key in the menu bring the same menu back.
-TEST(QcostQuestions, OtherKeysKeepTheQuestion) {
-    const TopicQuestion& q = question(9);
-    script_reset();
-    move_bar(1, 2);
-    script_key(KEY_ESCAPE);
-    script_key('q');
-    script_extended(59);  // F1
-    move_bar(2, 4);
-    script_key(KEY_ENTER);
-    script_mouse_move(0, 16);
-    script_key(KEY_ENTER);
-    EXPECT_EQ(run_one_question(q), 0);
-    const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), 9u);
-    for (size_t i = 1; i <= 4; ++i) {
-        EXPECT_EQ(what(snaps[i], q), Shows::Question) << i;
-        EXPECT_EQ(highlighted(snaps[i], q), 2) << i;
-    }
-    EXPECT_TRUE(correct_box_shown(snaps[7]));
-    EXPECT_TRUE(correct_box_shown(snaps[8])) << "still open after the motion";
-    EXPECT_EQ(falls(), 0);
-}
+TEST(QcostQuestions, OtherKeysKeepTheQuestion) { expect_other_keys_keep_the_question(question(9), 2, SHOWN_IN); }
 
 }  // namespace

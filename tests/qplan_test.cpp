@@ -12,43 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 #include "tests/topic_bank_checks.h"
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
 constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
-constexpr uint8_t BAR = 0x70;
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
+// Question 5's screens have a yellow word each: a snapshot shows each
+// screen in its pieces' own colours.
+constexpr Colours SHOWN_IN = Colours::OfThePieces;
 
 const TopicQuestion& question(int number) { return qplan_bank().questions.at(size_t(number - 1)); }
-
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// The first column on the row that holds text, 0 for none.
-int first_text_column(const Screen& screen, int row) {
-    const std::string line = screen_rows(screen)[size_t(row - 1)];
-    for (size_t c = 0; c < line.size(); ++c)
-        if (line[c] != ' ' && !is_frame_char(line[c])) return int(c) + 1;
-    return 0;
-}
-
-std::set<int> text_rows(const Screen& screen) {
-    std::set<int> rows;
-    for (int row = 1; row <= 25; ++row)
-        if (first_text_column(screen, row) != 0) rows.insert(row);
-    return rows;
-}
-
-std::string text_at(const Screen& screen, int column, int row, size_t length) {
-    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
-}
 
 // Statement letters named in a text: capitals standing alone ("B, C and
 // D", "A and B only"), or only those in parentheses ("(A)").
@@ -133,10 +109,7 @@ TEST(QplanBank, WidestLabels) {
     }
     const TopicQuestion& q4 = question(4);
     EXPECT_EQ(widest_label(q4), 24u);
-    size_t widest_wrong = 0;
-    for (size_t i = 0; i < q4.choices.size(); ++i)
-        if (int(i) + 1 != q4.right_choice) widest_wrong = std::max(widest_wrong, q4.choices[i].size());
-    EXPECT_EQ(widest_wrong, 24u);
+    EXPECT_EQ(widest_wrong_choice(q4), 24u);
     EXPECT_LT(q4.choices[size_t(q4.right_choice - 1)].size(), 24u);
 
     const TopicQuestion& q5 = question(5);
@@ -172,17 +145,14 @@ TEST(QplanBank, FramesAndNothingUnderTheMenus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
         for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
             EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
             // No single-line boxes on these screens.
-            for (const std::string& line : screen_rows(*screen))
-                for (char c : line) EXPECT_NE(c, char(218));
+            EXPECT_EQ(count_char(*screen, 218), 0);
         }
         // Only question 1's question frame stands inside columns 4-77.
         EXPECT_EQ(row.question_frame.left >= 4 && row.question_frame.right <= 77, row.number == 1);
@@ -429,180 +399,22 @@ TEST(QplanAnswers, ExplanationsBackTheKeyedWords) {
 
 // ---- the whole program -------------------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` cell for cell, colours included,
-// outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> chars = screen_rows(screen);
-    std::vector<std::vector<uint8_t>> attrs(25, std::vector<uint8_t>(80, GREY_ON_BLUE));
-    for (const ScreenText& p : screen)
-        for (size_t i = 0; i < p.text.size(); ++i)
-            attrs[p.row - 1u][p.column - 1 + i] = uint8_t((p.background_color & 7) << 4 | p.text_color);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(chars[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != attrs[size_t(row - 1)][size_t(column - 1)]) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F && s.char_at(27, 9) == 201 && s.char_at(53, 14) == 188;
-}
-
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    const bool box = correct_box_shown(s);
-    const CellRect hidden = box ? CORRECT_BOX_AREA : menu_area(q);
-    if (shows_screen(s, q.question_screen, hidden)) return box ? Shows::CorrectBox : Shows::Question;
-    if (shows_screen(s, q.explanation_screen, hidden)) return box ? Shows::CorrectBox : Shows::Explanation;
-    return Shows::Other;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn at its centred place: frame corners, labels, and the
-// one item on the bar.
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion at = placed(q);
-    const int right = at.menu_x + int(widest_label(q)) + 3;
-    const int bottom = at.menu_y + item_count(q) + 1;
-    if (s.char_at(at.menu_x, at.menu_y) != 201 || s.char_at(right, at.menu_y) != 187 ||
-        s.char_at(at.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
-        return -1;
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    labels.push_back(q.assist_item_label);
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = at.menu_y + int(i) + 1;
-        if (s.text(row, at.menu_x + 2, at.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(at.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-// Sweeps and chimes started between two moments, told apart by their first
-// two steps (the rise begins 100, 200 Hz; the fall 6000, 5900; the chime
-// 1000, 2000).
-int count_starts(uint64_t from_ms, uint64_t to_ms, unsigned first, unsigned second) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first && tones[i + 1].hz == second)
-            ++n;
-    return n;
-}
-
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
 // Each question: a wrong choice, Esc, the question item, Assist, the right
 // choice (over the explanation), a key other than Enter on the correct box,
 // the question item, the right choice again (over the question), Enter.
 TEST(QplanProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // the highlighted item; for the correct box, what stands under it
-        int rises, falls, chimes;  // started since the wait before
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;
-    script_key('x');  // the introductory box
-    ++at;
-    for (const TopicQuestion& q : qplan_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        const int item_q = question_item(q);
-        const int item_a = assist_item(q);
-        const int rise = n == 1 ? 1 : 0;  // question 1's explanation rises, the others fall
-        const int fall = 1 - rise;
-        checks.push_back({at, n, Shows::Question, 1, 1, 0, 0});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Explanation, wrong, rise, fall, 0});
-        script_key(KEY_ESCAPE);
-        checks.push_back({++at, n, Shows::Explanation, wrong, 0, 0, 0});
-        at += move_bar(wrong, item_q);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Question, item_q, 1, 0, 0});
-        at += move_bar(item_q, item_a);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Explanation, item_a, rise, fall, 0});
-        at += move_bar(item_a, q.right_choice);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::CorrectBox, int(Shows::Explanation), 0, 0, 1});
-        script_key(' ');
-        checks.push_back({++at, n, Shows::Explanation, q.right_choice, 0, 0, 0});
-        at += move_bar(q.right_choice, item_q);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::Question, item_q, 1, 0, 0});
-        at += move_bar(item_q, q.right_choice);
-        script_key(KEY_ENTER);
-        checks.push_back({++at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(qplan_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::QuestionItem, Step::Assist, Step::Right,
+                                     Step::OtherKey, Step::QuestionItem, Step::Right};
+    const std::set<int> rising_explanations = {1};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(qplan_bank(), route, rising_explanations, SHOWN_IN));
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box, red over the title frame, columns 24-56, rows 8-15.
     EXPECT_EQ(snaps[0].text(13, 26, 54), "Quality Planning & Management");
     EXPECT_EQ(snaps[0].char_at(24, 8), 201);
     EXPECT_EQ(snaps[0].char_at(56, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(25, 9) >> 4, 4);
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        ASSERT_LT(c.snapshot, snaps.size());
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-        const uint64_t from = snaps[c.snapshot - 1].at_ms;
-        EXPECT_EQ(count_starts(from, s.at_ms, 100, 200), c.rises);
-        EXPECT_EQ(count_starts(from, s.at_ms, 6000, 5900), c.falls);
-        EXPECT_EQ(count_starts(from, s.at_ms, 1000, 2000), c.chimes);
-    }
     EXPECT_EQ(cell_attr(1, 1), 0x0F) << "cleared white on black at the end";
     EXPECT_EQ(cell_char(40, 12), ' ');
-}
-
-// One question between start-up and exit; the saved screens of a menu left
-// open when the script runs out are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
 }
 
 // Question 4's seven items reach row 23 and the shadow lies on the frames'
@@ -619,7 +431,7 @@ TEST(QplanQuestions, OnlyQuestionFoursShadowLiesOnTheFrame) {
         ASSERT_GE(snaps.size(), 2u);
         const Snapshot& on_question = snaps.front();
         const Snapshot& on_explanation = snaps.back();
-        ASSERT_EQ(what(on_explanation, q), Shows::Explanation);
+        ASSERT_EQ(what_shows(on_explanation, q, SHOWN_IN), Shows::Explanation);
         const CellRect area = menu_area(q);
         const int bottom = q.number == 4 ? 23 : 22;
         EXPECT_EQ(area.bottom - 1, bottom);
@@ -643,7 +455,7 @@ TEST(QplanQuestions, OnlyQuestionFoursShadowLiesOnTheFrame) {
         } else {
             // Row 24 is clear of the menu: the frames' bottom edges show whole.
             EXPECT_EQ(area.bottom, 23);
-            EXPECT_EQ(what(on_question, q), Shows::Question);
+            EXPECT_EQ(what_shows(on_question, q, SHOWN_IN), Shows::Question);
         }
     }
 }

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,47 +19,9 @@
 
 namespace {
 
-constexpr uint8_t GREY_ON_BLUE = 0x17;
-constexpr uint8_t BAR = 0x70;
 constexpr std::string_view HEADER = "You have chosen an incorrect answer. Review the following and try again.";
 
 const TopicQuestion& question(int number) { return reliab_bank().questions.at(size_t(number - 1)); }
-
-bool is_frame_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == 201 || u == 205 || u == 187 || u == 186 || u == 200 || u == 188;
-}
-
-// The first and last column (1-based) of row `row` holding something other
-// than a blank or a double-frame character; {0, 0} when there is none.
-std::pair<int, int> text_span(const Screen& screen, int row) {
-    const std::string line = screen_rows(screen)[size_t(row - 1)];
-    int first = 0, last = 0;
-    for (size_t c = 0; c < line.size(); ++c) {
-        if (line[c] == ' ' || is_frame_char(line[c])) continue;
-        if (first == 0) first = int(c) + 1;
-        last = int(c) + 1;
-    }
-    return {first, last};
-}
-
-// The rows holding text (frames aside).
-std::vector<int> text_rows(const Screen& screen) {
-    std::vector<int> rows;
-    for (int row = 1; row <= 25; ++row)
-        if (text_span(screen, row).first != 0) rows.push_back(row);
-    return rows;
-}
-
-std::string text_at(const Screen& screen, int column, int row, size_t length) {
-    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
-}
-
-std::string rounded(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 // ---- the bank's data -----------------------------------------------------------
 
@@ -132,10 +93,7 @@ TEST(ReliabBank, WidestLabels) {
     for (std::string_view label : q3.choices) EXPECT_LT(label.size(), q3.question_item_label.size()) << label;
 
     const TopicQuestion& q4 = question(4);
-    size_t widest_wrong = 0;
-    for (size_t i = 0; i < 4; ++i)
-        if (int(i) + 1 != q4.right_choice) widest_wrong = std::max(widest_wrong, q4.choices[i].size());
-    EXPECT_EQ(widest_wrong, 20u);
+    EXPECT_EQ(widest_wrong_choice(q4), 20u);
     EXPECT_EQ(widest_label(q4), 20u);
     EXPECT_LT(q4.choices[1].size(), 20u);
 
@@ -159,25 +117,16 @@ TEST(ReliabBank, ScreensFramesAndColours) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(has_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(inside_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(has_double_frame(q.explanation_screen, row.explanation_frame));
-        EXPECT_TRUE(inside_double_frame(q.explanation_screen, row.explanation_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
+        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
         for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
             EXPECT_TRUE(pieces_short_of_column_80(*screen));
             EXPECT_TRUE(no_overlapping_pieces(*screen));
             EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
-            for (const ScreenText& p : *screen) {
-                EXPECT_EQ(p.text_color, 7) << p.text;
-                EXPECT_EQ(p.background_color, 1) << p.text;
-            }
+            EXPECT_TRUE(pieces_grey_on_blue(*screen));
         }
         // Single-line corners only in question 4's fault tree.
-        int corners = 0;
-        for (const Screen* screen : {&q.question_screen, &q.explanation_screen})
-            for (const std::string& line : screen_rows(*screen))
-                corners += int(std::count(line.begin(), line.end(), char(218)));
-        EXPECT_EQ(corners, row.number == 4 ? 4 : 0);
+        EXPECT_EQ(count_char(q.question_screen, 218) + count_char(q.explanation_screen, 218), row.number == 4 ? 4 : 0);
     }
 }
 
@@ -188,7 +137,9 @@ TEST(ReliabBank, ExplanationHeaders) {
         const int column = q.number == 1 ? 6 : 5;
         EXPECT_EQ(text_at(q.explanation_screen, column, 3, HEADER.size()), HEADER);
         EXPECT_EQ(text_span(q.explanation_screen, 3), std::make_pair(column, column + int(HEADER.size()) - 1));
-        EXPECT_EQ(text_rows(q.explanation_screen).front(), 3);
+        const std::set<int> rows = text_rows(q.explanation_screen);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(*rows.begin(), 3);
     }
 }
 
@@ -197,7 +148,7 @@ TEST(ReliabBank, ExplanationHeaders) {
 TEST(ReliabBank, QuestionTextRows) {
     struct Row {
         int number, number_column, continuation_column;
-        std::vector<int> rows;           // every row holding text
+        std::set<int> rows;              // every row holding text
         std::vector<int> question_rows;  // the rows of the question's words
     };
     const Row rows[] = {
@@ -332,7 +283,7 @@ std::vector<Fraction> fractions(const Screen& screen) {
         for (int r : {f.row - 1, f.row + 1}) {
             const std::string& line = rows[size_t(r - 1)];
             for (size_t c = 0; c < line.size(); ++c) {
-                if (line[c] == ' ' || is_frame_char(line[c])) continue;
+                if (line[c] == ' ' || is_double_frame_char(line[c])) continue;
                 bool covered = false;
                 for (const Fraction& g : all)
                     covered = covered || (g.row == f.row && int(c) + 1 >= g.left && int(c) + 1 <= g.right);
@@ -384,21 +335,21 @@ TEST(ReliabBank, DrawnFractions) {
     EXPECT_EQ(five[0].left, 34);
     EXPECT_EQ(five[0].right, 45);
     EXPECT_EQ(text_span(question(5).explanation_screen, 7), std::make_pair(5, 45));
-    EXPECT_EQ(text_rows(question(5).explanation_screen), (std::vector<int>{3, 6, 7, 8}));
+    EXPECT_EQ(text_rows(question(5).explanation_screen), (std::set<int>{3, 6, 7, 8}));
 }
 
 // The parts of each explanation where they stand.
 TEST(ReliabBank, ExplanationLayouts) {
     // 1: two lines from column 6 below the header.
     const Screen& e1 = question(1).explanation_screen;
-    EXPECT_EQ(text_rows(e1), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(text_rows(e1), (std::set<int>{3, 5, 6}));
     EXPECT_EQ(text_span(e1, 5).first, 6);
     EXPECT_EQ(text_span(e1, 6).first, 6);
 
     // 2: from column 5; the product on rows 4-5 with its legend, the
     // fractions, and rows 15-23 left of column 45.
     const Screen& e2 = question(2).explanation_screen;
-    EXPECT_EQ(text_rows(e2), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 21, 22, 23}));
+    EXPECT_EQ(text_rows(e2), (std::set<int>{3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 21, 22, 23}));
     EXPECT_EQ(text_at(e2, 5, 5, 22), "Rs = R1 x R2 x R3 x R4");
     EXPECT_EQ(text_at(e2, 52, 5, 6), "Where ");
     EXPECT_EQ(text_span(e2, 5).second, 56);
@@ -414,7 +365,7 @@ TEST(ReliabBank, ExplanationLayouts) {
     // 3: the formula on row 6 from column 5, its legend on rows 5-9 with the
     // equals signs in column 32, the MTBF on rows 11-13, R on row 15.
     const Screen& e3 = question(3).explanation_screen;
-    EXPECT_EQ(text_rows(e3), (std::vector<int>{3, 5, 6, 7, 8, 9, 11, 12, 13, 15}));
+    EXPECT_EQ(text_rows(e3), (std::set<int>{3, 5, 6, 7, 8, 9, 11, 12, 13, 15}));
     EXPECT_EQ(text_at(e3, 29, 5, 5), "Where");
     EXPECT_EQ(text_at(e3, 5, 6, 8), "R(t) = e");
     for (int row = 6; row <= 9; ++row) {
@@ -431,33 +382,15 @@ TEST(ReliabBank, ExplanationLayouts) {
 
     // 4: the expansion on row 5 from column 5, the numbers on row 7 from 20.
     const Screen& e4 = question(4).explanation_screen;
-    EXPECT_EQ(text_rows(e4), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(text_rows(e4), (std::set<int>{3, 5, 7}));
     EXPECT_EQ(text_span(e4, 5).first, 5);
     EXPECT_EQ(text_span(e4, 7).first, 20);
 }
 
 // ---- the keyed answers, from the numbers on the screens ------------------------------
 
-// The right choice's value is the computed answer to its printed decimals;
-// no wrong choice shows that value.
-void expect_keyed(const TopicQuestion& q, double computed) {
-    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
-    const double shown = label_value(right);
-    const double half_unit = 0.5 * std::pow(10.0, -label_decimals(right));
-    EXPECT_LE(std::fabs(computed - shown), half_unit + 1e-12) << right << " against " << computed;
-    for (size_t i = 0; i < q.choices.size(); ++i) {
-        if (int(i) + 1 == q.right_choice) continue;
-        const double wrong = label_value(q.choices[i]);
-        if (!std::isnan(wrong)) {
-            EXPECT_GT(std::fabs(wrong - shown), half_unit) << q.choices[i];
-        }
-    }
-}
-
 // The value after "=" in a label such as "1. Lambda3 = .0018750".
-double value_after_equals(std::string_view label) {
-    return numbers_on_row({piece(1, 1, label.substr(label.find('=')))}, 1).at(0);
-}
+double value_after_equals(std::string_view label) { return numbers_in(label.substr(label.find('='))).at(0); }
 
 TEST(ReliabAnswers, SeriesAllocationByWeights) {
     const TopicQuestion& q = question(2);
@@ -512,7 +445,7 @@ TEST(ReliabAnswers, ExponentialReliabilityFromFieldRecords) {
     const double mission = number_after(screen, "one unit for");
     const double mtbf = hours * units / failures;
     const double reliability = std::exp(-mission / mtbf);
-    expect_keyed(q, 100 * reliability);
+    expect_keyed(q, 100 * reliability, WrongChoices::MayBeWords, StandOff::BeyondRounding);
     // The wrong choices: the units left out, a mission as long as the MTBF,
     // the straight line 1 - t/m.
     EXPECT_EQ(label_value(q.choices[0]), std::round(100 * std::exp(-mission / (hours / failures))));
@@ -540,7 +473,7 @@ TEST(ReliabAnswers, TopEventOfAnOrTree) {
     const double b = number_after(screen, "P(B) =");
     const double c = number_after(screen, "P(C) =");
     const double top = 1 - (1 - a) * (1 - b) * (1 - c);
-    expect_keyed(q, top);
+    expect_keyed(q, top, WrongChoices::MayBeWords, StandOff::BeyondRounding);
     EXPECT_EQ(rounded(label_value(q.choices[0]), 6), rounded(a + b + c, 6)) << "the plain sum";
     EXPECT_EQ(rounded(label_value(q.choices[2]), 6), rounded(a * b * c, 6)) << "all three together";
     EXPECT_NE(q.choices[3].find("none of the above"), std::string_view::npos);
@@ -598,98 +531,10 @@ TEST(ReliabAnswers, ExplanationsReachTheRightFigure) {
 
 // ---- the questions at work -------------------------------------------------------
 
-enum class Shows { Question, Explanation, CorrectBox, Other };
-
-// Whether the snapshot shows `screen` cell for cell outside `hidden`.
-bool shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden) {
-    const std::vector<std::string> rows = screen_rows(screen);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
-            if (s.char_at(column, row) != uint8_t(rows[size_t(row - 1)][size_t(column - 1)])) return false;
-            if (s.attr_at(column, row) != GREY_ON_BLUE) return false;
-        }
-    }
-    return true;
-}
-
-constexpr CellRect CORRECT_BOX_AREA{27, 9, 54, 15};
-
-bool correct_box_shown(const Snapshot& s) {
-    return s.text(11, 29, 51) == "   That is Correct !   " && s.text(13, 29, 51) == "Press Enter to Continue" &&
-           s.attr_at(29, 11) == 0x4F && s.char_at(27, 9) == 201 && s.char_at(53, 14) == 188;
-}
-
-Shows under_correct_box(const Snapshot& s, const TopicQuestion& q) {
-    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA)) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA)) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// What stands under the menu in the snapshot.
-Shows what(const Snapshot& s, const TopicQuestion& q) {
-    if (correct_box_shown(s)) return under_correct_box(s, q) == Shows::Other ? Shows::Other : Shows::CorrectBox;
-    if (shows_screen(s, q.question_screen, menu_area(q))) return Shows::Question;
-    if (shows_screen(s, q.explanation_screen, menu_area(q))) return Shows::Explanation;
-    return Shows::Other;
-}
-
-// The menu as drawn at its place: every label, and the one item on the bar
-// (-1 when the menu is not as it should be).
-int highlighted(const Snapshot& s, const TopicQuestion& q) {
-    const TopicQuestion p = placed(q);
-    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
-    labels.push_back(q.question_item_label);
-    labels.push_back(q.assist_item_label);
-    if (s.char_at(p.menu_x, p.menu_y) != 201) return -1;
-    int bar = 0;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const int row = p.menu_y + int(i) + 1;
-        if (s.text(row, p.menu_x + 2, p.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
-        if (s.attr_at(p.menu_x + 2, row) == BAR) {
-            if (bar != 0) return -1;
-            bar = int(i) + 1;
-        }
-    }
-    return bar;
-}
-
-int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms = 0, uint64_t to_ms = UINT64_MAX) {
-    int n = 0;
-    const auto& tones = script_tones();
-    for (size_t i = 0; i + 1 < tones.size(); ++i)
-        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
-            tones[i + 1].hz == second_hz)
-            ++n;
-    return n;
-}
-int rises(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(100, 200, from, to); }
-int falls(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(6000, 5900, from, to); }
-int chimes(uint64_t from = 0, uint64_t to = UINT64_MAX) { return count_sweeps(1000, 2000, from, to); }
-
-// Moves the bar from item `from` to item `to` with the arrow keys; returns
-// the number of script items queued.
-size_t move_bar(int from, int to) {
-    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
-    for (int i = from; i > to; --i) script_extended(SCAN_UP);
-    return size_t(std::abs(to - from));
-}
-
-// One question between start-up and exit. When the script runs out the
-// program is left inside a menu; its saved screens are released here.
-int run_one_question(const TopicQuestion& q) {
-    const int code = run_program([&q] {
-        popwin_init();
-        draw_question_screen(q);
-        ask_question(q);
-        close_down();
-    });
-    if (code == -1) discard_saved_screens();
-    return code;
-}
-
-// Enter on every item of every question: what it draws with which sound,
-// and whether the question ends (Enter on the correct box then ends it).
+// Enter on every item of every question: what it draws with which sound
+// (the question screen rises; the explanation falls, but in question 4 it
+// rises), and whether the question ends (Enter on the correct box then
+// ends it).
 TEST(ReliabQuestions, DispatchOfEveryItem) {
     // Q: the question screen again, E: the explanation, C: the correct box.
     struct Row {
@@ -698,39 +543,9 @@ TEST(ReliabQuestions, DispatchOfEveryItem) {
     };
     const Row rows[] = {{1, "EECEQE"}, {2, "CEEEQE"}, {3, "EEECQE"}, {4, "ECEEQE"}, {5, "ECEEQE"}};
     for (const Row& row : rows) {
-        const TopicQuestion& q = question(row.number);
-        ASSERT_EQ(row.items.size(), size_t(item_count(q)));
-        for (int item = 1; item <= item_count(q); ++item) {
-            SCOPED_TRACE("question " + std::to_string(row.number) + ", item " + std::to_string(item));
-            const char expected = row.items[size_t(item - 1)];
-            script_reset();
-            const size_t enter_at = move_bar(1, item);
-            script_key(KEY_ENTER);
-            script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
-            const int code = run_one_question(q);
-            const auto& snaps = script_snapshots();
-            ASSERT_GT(snaps.size(), enter_at + 1);
-            EXPECT_EQ(highlighted(snaps[enter_at], q), item);
-            const Snapshot& after = snaps[enter_at + 1];
-            const uint64_t from = snaps[enter_at].at_ms, to = after.at_ms;
-            if (expected == 'C') {
-                EXPECT_TRUE(correct_box_shown(after));
-                EXPECT_EQ(under_correct_box(after, q), Shows::Question);
-                EXPECT_EQ(code, 0) << "Enter on the box ends the question";
-                EXPECT_EQ(chimes(from, to), 1);
-                EXPECT_EQ(rises(from, to) + falls(from, to), 0);
-            } else {
-                EXPECT_EQ(what(after, q), expected == 'Q' ? Shows::Question : Shows::Explanation);
-                EXPECT_EQ(highlighted(after, q), item) << "the menu again, on the same item";
-                EXPECT_EQ(code, -1) << "the question goes on";
-                EXPECT_EQ(chimes(), 0);
-                // The question screen rises; the explanation falls, but in
-                // question 4 it rises.
-                const bool rising = expected == 'Q' || q.number == 4;
-                EXPECT_EQ(rises(from, to), rising ? 1 : 0);
-                EXPECT_EQ(falls(from, to), rising ? 0 : 1);
-            }
-        }
+        SCOPED_TRACE("question " + std::to_string(row.number));
+        expect_dispatch_of_every_item(question(row.number), row.items,
+                                      row.number == 4 ? Sweep::Rising : Sweep::Falling);
     }
 }
 
@@ -749,12 +564,12 @@ TEST(ReliabQuestions, MenusHideNoText) {
         const std::pair<const Screen*, const Snapshot*> views[] = {{&q.question_screen, &snaps.front()},
                                                                    {&q.explanation_screen, &snaps.back()}};
         for (const auto& [screen, s] : views) {
-            EXPECT_GE(highlighted(*s, q), 1);
+            EXPECT_GE(highlighted_item(*s, q), 1);
             const std::vector<std::string> rows = screen_rows(*screen);
             for (int row = 1; row <= 25; ++row)
                 for (int column = 1; column <= 80; ++column) {
                     const char c = rows[size_t(row - 1)][size_t(column - 1)];
-                    if (c == ' ' || is_frame_char(c)) continue;
+                    if (c == ' ' || is_double_frame_char(c)) continue;
                     EXPECT_EQ(s->char_at(column, row), uint8_t(c)) << "(" << column << ", " << row << ")";
                     EXPECT_EQ(s->attr_at(column, row), GREY_ON_BLUE) << "(" << column << ", " << row << ")";
                 }
@@ -773,8 +588,8 @@ TEST(ReliabQuestions, WorkedFractionsBesideTheMenu) {
         script_key(KEY_ENTER);  // Assist
         EXPECT_EQ(run_one_question(q), -1);
         const Snapshot& s = script_snapshots().back();
-        ASSERT_EQ(what(s, q), Shows::Explanation);
-        EXPECT_EQ(highlighted(s, q), 6);
+        ASSERT_EQ(what_shows(s, q), Shows::Explanation);
+        EXPECT_EQ(highlighted_item(s, q), 6);
         EXPECT_EQ(s.char_at(45, 15), 201);
         for (const Fraction& f : fractions(q.explanation_screen)) {
             for (int row = f.row - 1; row <= f.row + 1; ++row)
@@ -800,8 +615,8 @@ TEST(ReliabQuestions, QuestionOneMenuCoversTheFrameSides) {
     ASSERT_EQ(snaps.size(), 2u);
     const Snapshot& over_question = snaps[0];
     const Snapshot& over_explanation = snaps[1];
-    ASSERT_EQ(what(over_question, q), Shows::Question);
-    ASSERT_EQ(what(over_explanation, q), Shows::Explanation);
+    ASSERT_EQ(what_shows(over_question, q), Shows::Question);
+    ASSERT_EQ(what_shows(over_explanation, q), Shows::Explanation);
 
     for (const Snapshot* s : {&over_question, &over_explanation}) {
         // The menu's frame from column 1 to 78, its items from column 3, the
@@ -852,56 +667,11 @@ TEST(ReliabQuestions, QuestionOneMenuCoversTheFrameSides) {
 // Esc, Assist, the question item, the right choice, a key other than Enter
 // on the correct box, the right choice again, and Enter.
 TEST(ReliabProgram, EveryQuestionTheLongWay) {
-    struct Check {
-        size_t snapshot;
-        int number;
-        Shows shows;
-        int bar;  // for a menu; for the correct box, what stands under it
-        int rises, falls, chimes;  // since the wait before
-    };
-    std::vector<Check> checks;
-    script_reset();
-    size_t at = 0;    // snapshot index of the next script item
-    script_key('x');  // closes the introductory box
-    ++at;
-    for (const TopicQuestion& q : reliab_bank().questions) {
-        const int n = q.number;
-        const int wrong = q.right_choice == 1 ? 2 : 1;
-        const int e_rise = n == 4 ? 1 : 0;
-        checks.push_back({at, n, Shows::Question, 1, 1, 0, 0});
-        at += move_bar(1, wrong);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong, e_rise, 1 - e_rise, 0});
-        script_key(KEY_ESCAPE);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, wrong, 0, 0, 0});
-        at += move_bar(wrong, assist_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Explanation, assist_item(q), e_rise, 1 - e_rise, 0});
-        at += move_bar(assist_item(q), question_item(q));
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::Question, question_item(q), 1, 0, 0});
-        at += move_bar(question_item(q), q.right_choice);
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
-        script_key(' ');
-        ++at;
-        checks.push_back({at, n, Shows::Question, q.right_choice, 0, 0, 0});
-        script_key(KEY_ENTER);
-        ++at;
-        checks.push_back({at, n, Shows::CorrectBox, int(Shows::Question), 0, 0, 1});
-        script_key(KEY_ENTER);
-        ++at;
-    }
-    ASSERT_EQ(run_program([] { run_topic_module(reliab_bank()); }), 0);
-    EXPECT_EQ(script_pending_items(), 0u);
-
+    const std::vector<Step> route = {Step::Wrong, Step::Escape, Step::Assist, Step::QuestionItem, Step::Right,
+                                     Step::OtherKey, Step::Right};
+    const std::set<int> rising_explanations = {4};
+    ASSERT_NO_FATAL_FAILURE(run_every_question_by(reliab_bank(), route, rising_explanations));
     const auto& snaps = script_snapshots();
-    ASSERT_EQ(snaps.size(), at);
     // The introductory box over the title frame: columns 33-47, rows 8-15.
     EXPECT_EQ(snaps[0].text(13, 35, 45), "Reliability");
     EXPECT_EQ(snaps[0].char_at(33, 8), 201);
@@ -910,23 +680,6 @@ TEST(ReliabProgram, EveryQuestionTheLongWay) {
     EXPECT_EQ(snaps[0].char_at(47, 15), 188);
     EXPECT_EQ(snaps[0].attr_at(35, 13), 0x4F);
     EXPECT_EQ(snaps[0].char_at(2, 1), 201) << "the title frame around it";
-    for (const Check& c : checks) {
-        SCOPED_TRACE("question " + std::to_string(c.number) + ", snapshot " + std::to_string(c.snapshot));
-        const TopicQuestion& q = question(c.number);
-        ASSERT_LT(c.snapshot, snaps.size());
-        const Snapshot& s = snaps[c.snapshot];
-        if (c.shows == Shows::CorrectBox) {
-            EXPECT_TRUE(correct_box_shown(s));
-            EXPECT_EQ(int(under_correct_box(s, q)), c.bar);
-        } else {
-            EXPECT_EQ(what(s, q), c.shows);
-            EXPECT_EQ(highlighted(s, q), c.bar);
-        }
-        const uint64_t from = snaps[c.snapshot - 1].at_ms, to = s.at_ms;
-        EXPECT_EQ(rises(from, to), c.rises);
-        EXPECT_EQ(falls(from, to), c.falls);
-        EXPECT_EQ(chimes(from, to), c.chimes);
-    }
     // Five question screens and five redraws rise, and question 4's two
     // explanations; the other eight explanations fall; ten chimes.
     EXPECT_EQ(rises(), 12);

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+
+#include "platform/cp437.h"
+#include "popwin/popwin.h"
 
 namespace {
 
@@ -186,15 +191,18 @@ CellRect menu_area(const TopicQuestion& q) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult framed_by_double_frame(const Screen& screen, const CellRect& corners) {
+    if (::testing::AssertionResult framed = has_double_frame(screen, corners); !framed) return framed;
+    return inside_double_frame(screen, corners);
+}
+
 ::testing::AssertionResult text_clear_of_menu(const Screen& screen, const TopicQuestion& q) {
     const CellRect area = menu_area(q);
-    const std::string frame_chars{char(201), char(205), char(187), char(186), char(200), char(188),
-                                  char(218), char(196), char(191), char(179), char(192), char(217)};
     const std::vector<std::string> rows = screen_rows(screen);
     for (int row = std::max(area.top, 1); row <= std::min(area.bottom, 25); ++row) {
         for (int column = std::max(area.left, 1); column <= std::min(area.right, 80); ++column) {
             const char c = rows[size_t(row - 1)][size_t(column - 1)];
-            if (c != ' ' && frame_chars.find(c) == std::string::npos)
+            if (c != ' ' && !is_frame_or_box_char(c))
                 return ::testing::AssertionFailure() << "\"" << rows[size_t(row - 1)] << "\": column " << column
                                                      << " of row " << row << " is under the menu " << rect_text(area);
         }
@@ -278,4 +286,390 @@ int label_decimals(std::string_view label) {
         ++end;
     }
     return point == std::string_view::npos ? 0 : int(end - point - 1);
+}
+
+std::string text_at(const Screen& screen, int column, int row, size_t length) {
+    return screen_rows(screen)[size_t(row - 1)].substr(size_t(column - 1), length);
+}
+
+namespace {
+
+bool is_one_of(char c, const FrameChars& ch) {
+    return c == ch.top_left || c == ch.horizontal || c == ch.top_right || c == ch.vertical || c == ch.bottom_left ||
+           c == ch.bottom_right;
+}
+
+}  // namespace
+
+bool is_double_frame_char(char c) { return is_one_of(c, DOUBLE_LINE); }
+
+bool is_frame_or_box_char(char c) { return is_one_of(c, DOUBLE_LINE) || is_one_of(c, SINGLE_LINE); }
+
+std::pair<int, int> text_span(const Screen& screen, int row, Aside aside) {
+    const std::string line = screen_rows(screen)[size_t(row - 1)];
+    int first = 0, last = 0;
+    for (size_t c = 0; c < line.size(); ++c) {
+        const char ch = line[c];
+        const bool set_aside = aside == Aside::DoubleFrame ? is_double_frame_char(ch) : is_frame_or_box_char(ch);
+        if (ch == ' ' || set_aside) continue;
+        if (first == 0) first = int(c) + 1;
+        last = int(c) + 1;
+    }
+    return {first, last};
+}
+
+int first_text_column(const Screen& screen, int row, Aside aside) { return text_span(screen, row, aside).first; }
+
+std::set<int> text_rows(const Screen& screen) {
+    std::set<int> rows;
+    for (int row = 1; row <= 25; ++row)
+        if (first_text_column(screen, row) != 0) rows.insert(row);
+    return rows;
+}
+
+std::map<int, int> first_text_columns(const Screen& screen) {
+    std::map<int, int> firsts;
+    for (int row = 1; row <= 25; ++row)
+        if (const int first = first_text_column(screen, row); first != 0) firsts[row] = first;
+    return firsts;
+}
+
+std::string unframed_row(const Screen& screen, int row) {
+    std::string line = screen_rows(screen)[size_t(row - 1)];
+    for (char& c : line)
+        if (is_double_frame_char(c)) c = ' ';
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+int count_char(const Screen& screen, unsigned char c) {
+    int n = 0;
+    for (const std::string& line : screen_rows(screen))
+        for (char ch : line) n += static_cast<unsigned char>(ch) == c;
+    return n;
+}
+
+::testing::AssertionResult pieces_grey_on_blue(const Screen& screen) {
+    for (const ScreenText& p : screen)
+        if (p.text_color != 7 || p.background_color != 1)
+            return ::testing::AssertionFailure() << where(p) << " in colour " << int(p.text_color) << " on "
+                                                 << int(p.background_color);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<double> numbers_in(std::string_view text) { return numbers_on_row({piece(1, 1, text)}, 1); }
+
+std::string rounded(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+double normal_upper_tail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
+
+size_t widest_wrong_choice(const TopicQuestion& q) {
+    size_t w = 0;
+    for (size_t i = 0; i < q.choices.size(); ++i)
+        if (int(i) + 1 != q.right_choice) w = std::max(w, q.choices[i].size());
+    return w;
+}
+
+void expect_keyed(const TopicQuestion& q, double computed, WrongChoices words, StandOff stand_off) {
+    ASSERT_GE(q.right_choice, 1);
+    ASSERT_LE(size_t(q.right_choice), q.choices.size());
+    const std::string_view right = q.choices[size_t(q.right_choice - 1)];
+    const double shown = label_value(right);
+    const double half_unit = 0.5 * std::pow(10.0, -label_decimals(right));
+    EXPECT_LE(std::fabs(computed - shown), half_unit + 1e-12) << right << " against " << computed;
+    for (size_t i = 0; i < q.choices.size(); ++i) {
+        if (int(i) + 1 == q.right_choice) continue;
+        const double wrong = label_value(q.choices[i]);
+        if (std::isnan(wrong)) {
+            EXPECT_EQ(words, WrongChoices::MayBeWords) << q.choices[i] << " gives no figure";
+        } else {
+            EXPECT_GT(std::fabs(wrong - shown), stand_off == StandOff::BeyondRounding ? half_unit : 1e-9)
+                << q.choices[i];
+        }
+    }
+}
+
+::testing::AssertionResult shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden,
+                                        Colours colours) {
+    const std::vector<std::string> chars = screen_rows(screen);
+    std::vector<std::vector<uint8_t>> attrs(25, std::vector<uint8_t>(80, GREY_ON_BLUE));
+    for (const ScreenText& p : screen) {
+        if (colours == Colours::GreyOnBlue || p.row < 1 || p.row > 25) continue;
+        for (size_t i = 0; i < p.text.size() && p.column - 1 + i < 80; ++i)
+            attrs[p.row - 1u][p.column - 1 + i] = uint8_t((p.background_color & 7) << 4 | p.text_color);
+    }
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            if (column >= hidden.left && column <= hidden.right && row >= hidden.top && row <= hidden.bottom) continue;
+            const uint8_t ch = uint8_t(chars[size_t(row - 1)][size_t(column - 1)]);
+            const uint8_t attr = attrs[size_t(row - 1)][size_t(column - 1)];
+            if (s.char_at(column, row) != ch || s.attr_at(column, row) != attr)
+                return ::testing::AssertionFailure()
+                       << "(" << column << ", " << row << ") shows " << int(s.char_at(column, row)) << " in "
+                       << int(s.attr_at(column, row)) << ", expected " << int(ch) << " in " << int(attr);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool correct_box_shown(const Snapshot& s) {
+    if (s.char_at(27, 9) != 201 || s.char_at(53, 9) != 187 || s.char_at(27, 14) != 200 || s.char_at(53, 14) != 188)
+        return false;
+    const std::string lines[4] = {std::string(23, ' '), "   That is Correct !   ", std::string(23, ' '),
+                                  "Press Enter to Continue"};
+    for (int i = 0; i < 4; ++i) {
+        if (s.text(10 + i, 28, 52) != " " + lines[i] + " ") return false;
+        for (int column = 28; column <= 52; ++column)
+            if (s.attr_at(column, 10 + i) != WHITE_ON_RED) return false;
+    }
+    for (int row = 10; row <= 15; ++row)
+        if ((s.attr_at(54, row) >> 4) != 0) return false;
+    for (int column = 28; column <= 54; ++column)
+        if ((s.attr_at(column, 15) >> 4) != 0) return false;
+    return true;
+}
+
+Shows under_correct_box(const Snapshot& s, const TopicQuestion& q, Colours colours) {
+    if (shows_screen(s, q.question_screen, CORRECT_BOX_AREA, colours)) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, CORRECT_BOX_AREA, colours)) return Shows::Explanation;
+    return Shows::Other;
+}
+
+Shows what_shows(const Snapshot& s, const TopicQuestion& q, Colours colours) {
+    if (correct_box_shown(s))
+        return under_correct_box(s, q, colours) == Shows::Other ? Shows::Other : Shows::CorrectBox;
+    if (shows_screen(s, q.question_screen, menu_area(q), colours)) return Shows::Question;
+    if (shows_screen(s, q.explanation_screen, menu_area(q), colours)) return Shows::Explanation;
+    return Shows::Other;
+}
+
+int highlighted_item(const Snapshot& s, const TopicQuestion& q) {
+    const TopicQuestion at = placed(q);
+    const int right = at.menu_x + int(widest_label(q)) + 3;
+    const int bottom = at.menu_y + item_count(q) + 1;
+    if (s.char_at(at.menu_x, at.menu_y) != 201 || s.char_at(right, at.menu_y) != 187 ||
+        s.char_at(at.menu_x, bottom) != 200 || s.char_at(right, bottom) != 188)
+        return -1;
+    std::vector<std::string_view> labels(q.choices.begin(), q.choices.end());
+    labels.push_back(q.question_item_label);
+    if (!q.assist_item_label.empty()) labels.push_back(q.assist_item_label);
+    if (!q.exit_item_label.empty()) labels.push_back(q.exit_item_label);
+    int bar = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int row = at.menu_y + int(i) + 1;
+        if (s.text(row, at.menu_x + 2, at.menu_x + 1 + int(labels[i].size())) != cp437(labels[i])) return -1;
+        if (s.attr_at(at.menu_x + 2, row) == BAR) {
+            if (bar != 0) return -1;
+            bar = int(i) + 1;
+        }
+    }
+    return bar;
+}
+
+namespace {
+
+// Sweeps and chimes are told apart by their first two tones: the rising
+// sweep begins 100, 200 Hz; the falling 6000, 5900; the chime 1000, 2000.
+int count_sweeps(unsigned first_hz, unsigned second_hz, uint64_t from_ms, uint64_t to_ms) {
+    int n = 0;
+    const auto& tones = script_tones();
+    for (size_t i = 0; i + 1 < tones.size(); ++i)
+        if (tones[i].at_ms >= from_ms && tones[i].at_ms < to_ms && tones[i].hz == first_hz &&
+            tones[i + 1].hz == second_hz)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+int rises(uint64_t from_ms, uint64_t to_ms) { return count_sweeps(100, 200, from_ms, to_ms); }
+int falls(uint64_t from_ms, uint64_t to_ms) { return count_sweeps(6000, 5900, from_ms, to_ms); }
+int chimes(uint64_t from_ms, uint64_t to_ms) { return count_sweeps(1000, 2000, from_ms, to_ms); }
+
+size_t move_bar(int from, int to) {
+    for (int i = from; i < to; ++i) script_extended(SCAN_DOWN);
+    for (int i = from; i > to; --i) script_extended(SCAN_UP);
+    return size_t(std::abs(to - from));
+}
+
+int run_one_question(const TopicQuestion& q) {
+    const int code = run_program([&q] {
+        popwin_init();
+        draw_question_screen(q);
+        ask_question(q);
+        close_down();
+    });
+    if (code == -1) discard_saved_screens();
+    return code;
+}
+
+void expect_dispatch_of_every_item(const TopicQuestion& q, std::string_view items, Sweep explanation,
+                                   Colours colours) {
+    ASSERT_EQ(items.size(), size_t(item_count(q)));
+    // Each drawing of the explanation makes its own sound.
+    const int explanation_rises = explanation == Sweep::Rising ? 1 : 0;
+    const int explanation_falls = 1 - explanation_rises;
+    for (int item = 1; item <= item_count(q); ++item) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        const char expected = items[size_t(item - 1)];
+        script_reset();
+        const size_t enter_at = move_bar(1, item);
+        script_key(KEY_ENTER);
+        script_key(KEY_ENTER);  // closes the correct box; on a menu it takes the item again
+        const int code = run_one_question(q);
+        const auto& snaps = script_snapshots();
+        ASSERT_GT(snaps.size(), enter_at + 1);
+        EXPECT_EQ(highlighted_item(snaps[enter_at], q), item);
+        const Snapshot& after = snaps[enter_at + 1];
+        const uint64_t from = snaps[enter_at].at_ms, to = after.at_ms;
+        if (expected == 'C') {
+            EXPECT_TRUE(correct_box_shown(after));
+            EXPECT_EQ(under_correct_box(after, q, colours), Shows::Question);
+            EXPECT_EQ(code, 0) << "Enter on the box ends the question";
+            EXPECT_EQ(chimes(), 1);
+            EXPECT_EQ(falls(), 0);
+            EXPECT_EQ(chimes(from, to), 1);
+            EXPECT_EQ(rises(from, to) + falls(from, to), 0);
+        } else {
+            ASSERT_TRUE(expected == 'Q' || expected == 'E') << expected;
+            const bool question_again = expected == 'Q';
+            EXPECT_EQ(what_shows(after, q, colours), question_again ? Shows::Question : Shows::Explanation);
+            EXPECT_EQ(highlighted_item(after, q), item) << "the menu again, on the same item";
+            EXPECT_EQ(code, -1) << "the question goes on";
+            EXPECT_EQ(chimes(), 0);
+            // The question screen at the start, and each item's drawing twice.
+            EXPECT_EQ(falls(), question_again ? 0 : 2 * explanation_falls);
+            EXPECT_EQ(rises(), question_again ? 3 : 1 + 2 * explanation_rises);
+            EXPECT_EQ(rises(from, to), question_again ? 1 : explanation_rises);
+            EXPECT_EQ(falls(from, to), question_again ? 0 : explanation_falls);
+        }
+    }
+}
+
+void run_every_question_by(const TopicModule& module, const std::vector<Step>& route,
+                           const std::set<int>& rising_explanations, Colours colours) {
+    ASSERT_FALSE(route.empty());
+    ASSERT_EQ(route.back(), Step::Right) << "the route ends on the correct box";
+    struct Check {
+        size_t snapshot;
+        const TopicQuestion* q;
+        Shows shows;
+        int bar;      // for a menu
+        Shows under;  // for the correct box
+        int rises, falls, chimes;  // started since the wait before
+    };
+    std::vector<Check> checks;
+    script_reset();
+    size_t at = 0;    // snapshot index of the next script item
+    script_key('x');  // closes the introductory box
+    ++at;
+    for (const TopicQuestion& q : module.questions) {
+        ASSERT_NE(q.right_choice, 0) << "question " << int(q.number);
+        const int wrong = q.right_choice == 1 ? 2 : 1;
+        const int explanation_rises = int(rising_explanations.count(q.number));
+        Shows screen = Shows::Question;
+        int bar = 1;
+        checks.push_back({at, &q, screen, bar, Shows::Other, 1, 0, 0});
+        for (Step step : route) {
+            switch (step) {
+            case Step::Wrong:
+            case Step::Assist:
+            case Step::QuestionItem: {
+                const int item = step == Step::Wrong ? wrong : step == Step::Assist ? assist_item(q) : question_item(q);
+                ASSERT_NE(item, 0) << "question " << int(q.number) << " has no assist item";
+                at += move_bar(bar, item);
+                bar = item;
+                script_key(KEY_ENTER);
+                screen = step == Step::QuestionItem ? Shows::Question : Shows::Explanation;
+                const int r = step == Step::QuestionItem ? 1 : explanation_rises;
+                checks.push_back({++at, &q, screen, bar, Shows::Other, r, 1 - r, 0});
+                break;
+            }
+            case Step::Escape:
+                script_key(KEY_ESCAPE);
+                checks.push_back({++at, &q, screen, bar, Shows::Other, 0, 0, 0});
+                break;
+            case Step::Right:
+                at += move_bar(bar, q.right_choice);
+                bar = q.right_choice;
+                script_key(KEY_ENTER);
+                checks.push_back({++at, &q, Shows::CorrectBox, 0, screen, 0, 0, 1});
+                break;
+            case Step::OtherKey:
+                script_key(' ');
+                checks.push_back({++at, &q, screen, bar, Shows::Other, 0, 0, 0});
+                break;
+            }
+        }
+        script_key(KEY_ENTER);  // confirms the last correct box
+        ++at;
+    }
+    ASSERT_EQ(run_program([&module] { run_topic_module(module); }), 0);
+    EXPECT_EQ(script_pending_items(), 0u);
+
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), at);
+    for (const Check& c : checks) {
+        SCOPED_TRACE("question " + std::to_string(c.q->number) + ", snapshot " + std::to_string(c.snapshot));
+        const Snapshot& s = snaps[c.snapshot];
+        if (c.shows == Shows::CorrectBox) {
+            EXPECT_TRUE(correct_box_shown(s));
+            EXPECT_EQ(under_correct_box(s, *c.q, colours), c.under);
+        } else {
+            EXPECT_EQ(what_shows(s, *c.q, colours), c.shows);
+            EXPECT_EQ(highlighted_item(s, *c.q), c.bar);
+        }
+        const uint64_t from = snaps[c.snapshot - 1].at_ms;
+        EXPECT_EQ(rises(from, s.at_ms), c.rises);
+        EXPECT_EQ(falls(from, s.at_ms), c.falls);
+        EXPECT_EQ(chimes(from, s.at_ms), c.chimes);
+    }
+}
+
+void expect_click_takes_without_confirming(const TopicQuestion& q) {
+    ASSERT_EQ(q.right_choice, 1) << "the right choice under the bar at once";
+    script_reset();
+    script_click_left();  // takes item 1; its release comes at the box
+    script_click_left();  // closes the box without confirming
+    script_key(KEY_ENTER);
+    script_key(KEY_ENTER);
+    EXPECT_EQ(run_one_question(q), 0);
+    const auto& snaps = script_snapshots();
+    ASSERT_GE(snaps.size(), 4u);
+    bool box_seen = false, menu_after_box = false;
+    for (size_t i = 1; i < snaps.size(); ++i) {
+        if (correct_box_shown(snaps[i])) box_seen = true;
+        if (box_seen && !correct_box_shown(snaps[i]) && highlighted_item(snaps[i], q) == 1) menu_after_box = true;
+    }
+    EXPECT_TRUE(box_seen);
+    EXPECT_TRUE(menu_after_box) << "the click on the box brought the menu back";
+    EXPECT_EQ(chimes(), 2) << "the right choice taken twice";
+}
+
+void expect_other_keys_keep_the_question(const TopicQuestion& q, int bar, Colours colours) {
+    ASSERT_NE(bar, q.right_choice);
+    script_reset();
+    const size_t on_bar = move_bar(1, bar);  // the wait with the bar moved there
+    script_key(KEY_ESCAPE);
+    script_key('q');
+    script_extended(59);  // F1
+    const size_t moved_on = on_bar + 3 + move_bar(bar, q.right_choice);
+    script_key(KEY_ENTER);
+    const size_t box = moved_on + 1;
+    script_mouse_move(0, 16);
+    script_key(KEY_ENTER);
+    EXPECT_EQ(run_one_question(q), 0);
+    const auto& snaps = script_snapshots();
+    ASSERT_EQ(snaps.size(), box + 2);
+    for (size_t i = on_bar; i <= on_bar + 3; ++i) {
+        EXPECT_EQ(what_shows(snaps[i], q, colours), Shows::Question) << i;
+        EXPECT_EQ(highlighted_item(snaps[i], q), bar) << i;
+    }
+    EXPECT_TRUE(correct_box_shown(snaps[box]));
+    EXPECT_TRUE(correct_box_shown(snaps[box + 1])) << "still open after the motion";
+    EXPECT_EQ(falls(), 0);
 }
