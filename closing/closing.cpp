@@ -32,14 +32,14 @@ constexpr uint8_t BLUE = SCREEN_BACKGROUND_COLOR;
 // and 4 stay empty and show as blank lines.
 void show_notice_box() {
     do {
-        menu_items[1] = "Varnok";
-        menu_items[2] = "Plenvista Orbel Tracks";
-        menu_items[5] = "This program is freeware: copy it and";
-        menu_items[6] = "pass it on freely, at no charge.";
-        menu_items[7] = "Brought to you by Varnok Scientific";
-        menu_items[8] = "creators of Varnok Plenvista Orbel Tracks";
-        menu_items[9] = "the complete $99 information system.";
-        menu_items[10] = "press the ENTER key.";
+        set_menu_item(1, "Varnok");
+        set_menu_item(2, "Plenvista Orbel Tracks");
+        set_menu_item(5, "This program is freeware: copy it and");
+        set_menu_item(6, "pass it on freely, at no charge.");
+        set_menu_item(7, "Brought to you by Varnok Scientific");
+        set_menu_item(8, "creators of Varnok Plenvista Orbel Tracks");
+        set_menu_item(9, "the complete $99 information system.");
+        set_menu_item(10, "press the ENTER key.");
         message_box(BOX_CENTERED, BOX_CENTERED);
     } while (last_key != KEY_ENTER);
 }
@@ -47,19 +47,19 @@ void show_notice_box() {
 // Fifteen lines, 46 wide (line 4): frame columns 15-64, rows 4-20, white on
 // red. Any key closes it.
 void show_pricing_box() {
-    menu_items[1] = "Varnok PVX Pricing";
-    menu_items[3] = "Single User registration only $99 complete";
-    menu_items[4] = "Multi User LAN registration only $199 complete";
-    menu_items[6] = "Varnok PVX Features:";
-    menu_items[7] = "Records, notes and documents in one place";
-    menu_items[8] = "Instant search by any word or phrase";
-    menu_items[9] = "Reports and mailing labels in any layout";
-    menu_items[10] = "Calendar with reminders and alarms";
-    menu_items[11] = "Import and export of plain text files";
-    menu_items[12] = "Password protection for private records";
-    menu_items[13] = "Menus, forms and screens you design yourself";
-    menu_items[14] = "Pop-up help on every screen";
-    menu_items[15] = "Works from the keyboard or with a mouse";
+    set_menu_item(1, "Varnok PVX Pricing");
+    set_menu_item(3, "Single User registration only $99 complete");
+    set_menu_item(4, "Multi User LAN registration only $199 complete");
+    set_menu_item(6, "Varnok PVX Features:");
+    set_menu_item(7, "Records, notes and documents in one place");
+    set_menu_item(8, "Instant search by any word or phrase");
+    set_menu_item(9, "Reports and mailing labels in any layout");
+    set_menu_item(10, "Calendar with reminders and alarms");
+    set_menu_item(11, "Import and export of plain text files");
+    set_menu_item(12, "Password protection for private records");
+    set_menu_item(13, "Menus, forms and screens you design yourself");
+    set_menu_item(14, "Pop-up help on every screen");
+    set_menu_item(15, "Works from the keyboard or with a mouse");
     box_background = RED;
     message_box(BOX_CENTERED, BOX_CENTERED);
     box_background = GREEN;
@@ -135,8 +135,8 @@ void order_menu() {
     menu_choice = 1;
     bool taken = false;
     while (!taken) {
-        menu_items[1] = "1. Print an order form now.";
-        menu_items[2] = "2. Return to the Main Menu.";
+        set_menu_item(1, "1. Print an order form now.");
+        set_menu_item(2, "2. Return to the Main Menu.");
         pick_menu(BOX_CENTERED, BOX_CENTERED);
         taken = last_key == KEY_ENTER;
         if (!taken) continue;

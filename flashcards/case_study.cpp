@@ -12,7 +12,7 @@ constexpr int16_t CASE_STUDY_MENU_ROW = 16;
 
 void show_case_study_card(const FlashCard& card) {
     write_screen(card.case_study->screen);
-    menu_items[1] = "Press any key to progress";
+    set_menu_item(1, "Press any key to progress");
     message_box(50, 1);
     sound_rise();
     write_card_question_screen(card);
@@ -21,15 +21,15 @@ void show_case_study_card(const FlashCard& card) {
 void reveal_case_study_answer(const FlashCard& card) {
     sound_chime();
     write_answer_lines(card);
-    menu_items[1] = "Press any key to continue";
+    set_menu_item(1, "Press any key to continue");
     message_box(BOX_CENTERED, CASE_STUDY_CONTINUE_ROW);
 }
 
 void run_case_study_menu(const FlashCard& card) {
     menu_choice = 1;
     for (;;) {
-        menu_items[1] = "View the mini case study";
-        menu_items[2] = "Reveal the answer";
+        set_menu_item(1, "View the mini case study");
+        set_menu_item(2, "Reveal the answer");
         pick_menu(BOX_CENTERED, CASE_STUDY_MENU_ROW);
         if (last_key == KEY_ENTER) {
             if (menu_choice == 1) show_case_study_card(card);

@@ -38,15 +38,15 @@ void draw_flash_card_screen(const FlashCard& card) {
 }
 
 void prompt_reveal_answer(const FlashCard& card) {
-    menu_items[1] = "Press any key to";
-    menu_items[2] = "reveal the answer";
+    set_menu_item(1, "Press any key to");
+    set_menu_item(2, "reveal the answer");
     message_box(card.reveal_x, card.reveal_row);
 }
 
 void reveal_answer(const FlashCard& card) {
     sound_chime();
     write_answer_lines(card);
-    menu_items[1] = "Press any key to continue";
+    set_menu_item(1, "Press any key to continue");
     message_box(BOX_CENTERED, card.continue_row);
 }
 

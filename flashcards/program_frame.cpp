@@ -5,12 +5,12 @@
 #include "popwin/popwin.h"
 
 void show_intro_box(std::string_view subtitle, std::string_view last_line, uint8_t box_color) {
-    menu_items[1] = "The Tarvo";
-    menu_items[2] = "Sorvane";
-    menu_items[3] = "Review";
-    menu_items[4] = "";
-    menu_items[5] = subtitle;
-    menu_items[6] = last_line;
+    set_menu_item(1, "The Tarvo");
+    set_menu_item(2, "Sorvane");
+    set_menu_item(3, "Review");
+    set_menu_item(4, "");
+    set_menu_item(5, subtitle);
+    set_menu_item(6, last_line);
     box_background = box_color;
     center_lines = 1;
     message_box(BOX_CENTERED, BOX_CENTERED);

@@ -13,7 +13,7 @@ constexpr uint8_t FRAME_VERTICAL = 186, FRAME_BOTTOM_LEFT = 200, FRAME_BOTTOM_RI
 
 void write_item(int i) {
     con_goto(popwin.box_x + 2, popwin.box_y + i);
-    con_write(popwin.menu_items[i].view());
+    con_write(menu_item_text(popwin.menu_items[i]));
 }
 
 // The item's row from column x+1: w+2 blanks, then the entry from x+2.
@@ -35,14 +35,13 @@ void clear_rectangle(int x1, int y1, int x2, int y2, uint8_t background) {
 
 void count_items() {
     int n = MAX_MENU_ITEMS;
-    while (n > 1 && popwin.menu_items[n].empty()) --n;
+    while (n > 1 && popwin.menu_items[n].length == 0) --n;
     popwin.item_count = uint8_t(n);
 }
 
 void center_items() {
     for (int i = 1; i <= popwin.item_count; ++i) {
-        MenuItem& item = popwin.menu_items[i];
-        std::string text(item.view());
+        std::string text(menu_item_text(popwin.menu_items[i]));
         bool front = false;
         while (int(text.size()) < popwin.item_width) {
             if (front)
@@ -51,7 +50,7 @@ void center_items() {
                 text.push_back(' ');
             front = !front;
         }
-        item = text;
+        set_menu_item(i, text);
     }
 }
 

@@ -42,12 +42,8 @@ static_assert(sizeof(SavedScreen) == SAVED_SCREEN_SIZE);
 
 // One entry of the item table: a length and up to 76 characters.
 struct MenuItem {
-    uint8_t length = 0;
-    char text[MENU_ITEM_LEN] = {};
-
-    MenuItem& operator=(std::string_view s);  // keeps the first 76 characters
-    std::string_view view() const { return {text, length}; }
-    bool empty() const { return length == 0; }
+    uint8_t length;
+    char text[MENU_ITEM_LEN];
 };
 
 // The library's state, one set for the whole program. Programs touch only
@@ -86,6 +82,11 @@ inline uint8_t& box_background = popwin.box_background;
 inline uint8_t& center_lines = popwin.center_lines;
 inline uint8_t& menu_choice = popwin.menu_choice;
 inline uint8_t& last_key = popwin.last_key;
+
+// Entry k of the item table (1 to 46); a longer text keeps its first 76
+// characters.
+void set_menu_item(int k, std::string_view text);
+std::string_view menu_item_text(const MenuItem& item);
 
 // Start-up and exit.
 void popwin_init();

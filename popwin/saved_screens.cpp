@@ -33,6 +33,6 @@ void close_popup() {
         popwin.saved_screens[popwin.save_depth] = nullptr;
         --popwin.save_depth;
     }
-    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) popwin.menu_items[k] = "";
+    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) set_menu_item(k, "");
     popwin.item_count = 0;
 }

@@ -7,11 +7,13 @@
 
 PopwinState popwin{};
 
-MenuItem& MenuItem::operator=(std::string_view s) {
-    length = uint8_t(std::min<size_t>(s.size(), MENU_ITEM_LEN));
-    std::memcpy(text, s.data(), length);
-    return *this;
+void set_menu_item(int k, std::string_view text) {
+    MenuItem& item = popwin.menu_items[k];
+    item.length = uint8_t(std::min<size_t>(text.size(), MENU_ITEM_LEN));
+    std::memcpy(item.text, text.data(), item.length);
 }
+
+std::string_view menu_item_text(const MenuItem& item) { return {item.text, item.length}; }
 
 void popwin_init() {
     popwin.item_count = 0;
@@ -33,7 +35,7 @@ void popwin_init() {
     con_text_color(popwin.screen_foreground);
     con_text_background(popwin.screen_background);
 
-    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) popwin.menu_items[k] = "";
+    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) set_menu_item(k, "");
 
     // The pointer is never shown: the mouse only gives motion and buttons.
     if (is_mouse_present()) hide_mouse_pointer();

@@ -142,12 +142,12 @@ int bar_item(const Snapshot& s, BoxPlace b) {
 }
 
 void fill_items(const std::vector<std::string>& entries) {
-    for (size_t k = 0; k < entries.size(); ++k) menu_items[k + 1] = std::string_view(entries[k]);
+    for (size_t k = 0; k < entries.size(); ++k) set_menu_item(k + 1, std::string_view(entries[k]));
 }
 
 bool items_all_empty() {
     for (int k = 1; k <= MAX_MENU_ITEMS; ++k)
-        if (!menu_items[k].empty()) return false;
+        if (menu_items[k].length != 0) return false;
     return true;
 }
 
@@ -194,7 +194,7 @@ bool is_one_click(const std::vector<ToneEvent>& tones, size_t first = 0) {
 TEST(PopwinInit, BlankWhiteOnBlueScreenWithDefaults) {
     script_reset();
     // Leftovers that start-up must wipe: a full screen and a full table.
-    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) menu_items[k] = "left over";
+    for (int k = 1; k <= MAX_MENU_ITEMS; ++k) set_menu_item(k, "left over");
     popwin.sound_on = 0;
     popwin.center_lines = 1;
     popwin.box_background = 4;
@@ -272,12 +272,12 @@ TEST(MenuItems, StoringKeepsAtMost76Characters) {
     const Case cases[] = {{100, 76}, {77, 76}, {76, 76}, {75, 75}, {1, 1}, {0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        menu_items[5] = std::string_view(long_text).substr(0, 90);  // something before
-        menu_items[5] = std::string_view(long_text).substr(0, c.length);
+        set_menu_item(5, std::string_view(long_text).substr(0, 90));  // something before
+        set_menu_item(5, std::string_view(long_text).substr(0, c.length));
         EXPECT_EQ(menu_items[5].length, c.kept);
-        EXPECT_EQ(menu_items[5].view(), std::string_view(long_text).substr(0, c.kept));
+        EXPECT_EQ(menu_item_text(menu_items[5]), std::string_view(long_text).substr(0, c.kept));
     }
-    menu_items[5] = "";
+    set_menu_item(5, "");
 }
 
 TEST(CloseDown, ClearsWhiteOnBlackAndExitsWithZero) {
@@ -613,7 +613,7 @@ TEST(PickMenu, TakesAKeyTypedBeforeItOpenedWhereAMessageBoxDiscardsIt) {
     ASSERT_EQ(run_program([] {
                   popwin_init();
                   sound_chime();
-                  menu_items[1] = "Press any key";
+                  set_menu_item(1, "Press any key");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   close_down();
               }),
@@ -668,7 +668,7 @@ TEST(SavedScreen, MonochromeModeUsesTheB000Page) {
                   segment = text_screen_segment();
                   mem_write(MONO_TEXT_SEGMENT, 0, mono.bytes, sizeof mono.bytes);
                   mem_write(COLOR_TEXT_SEGMENT, 0, colour.bytes, sizeof colour.bytes);
-                  menu_items[1] = "Monochrome";
+                  set_menu_item(1, "Monochrome");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   mem_read(MONO_TEXT_SEGMENT, 0, mono_after.bytes, sizeof mono_after.bytes);
                   mem_read(COLOR_TEXT_SEGMENT, 0, colour_after.bytes, sizeof colour_after.bytes);
@@ -716,7 +716,7 @@ TEST(SavedScreen, ElevenSavesKeepTheNewestTen) {
         con_write("*");
         con_goto(70, 20);
         for (int j = 1; j <= 11; ++j) {
-            menu_items[3] = "refilled";
+            set_menu_item(3, "refilled");
             close_popup();
             depths.push_back(popwin.save_depth);
             letters.push_back(char(cell_char(1, 1)));
@@ -912,7 +912,7 @@ TEST(GetKey, WithoutADriverAPlainKeyReadAndNoMouseCall) {
         int box_key = -1, menu_key = -1, menu_pick = -1;
         ASSERT_EQ(run_program([&] {
                       popwin_init();
-                      menu_items[1] = "Press any key";
+                      set_menu_item(1, "Press any key");
                       message_box(BOX_CENTERED, BOX_CENTERED);
                       box_key = last_key;
                       fill_items(THREE_ITEMS);
@@ -942,7 +942,7 @@ TEST(GetKey, CtrlBreakWhileABoxWaitsEndsWith255) {
         script_ctrl_break();
         EXPECT_EQ(run_program([] {
                       popwin_init();
-                      menu_items[1] = "Press any key";
+                      set_menu_item(1, "Press any key");
                       message_box(BOX_CENTERED, BOX_CENTERED);
                       close_down();
                   }),
@@ -989,7 +989,7 @@ TEST(FlushInput, ExtendedKeyClosingABoxReachesANextMenuButNotANextBox) {
     int box_key = -1;
     ASSERT_EQ(run_program([&] {
                   popwin_init();
-                  menu_items[1] = "Press any key";
+                  set_menu_item(1, "Press any key");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   box_key = last_key;
                   fill_items(THREE_ITEMS);
@@ -1009,10 +1009,10 @@ TEST(FlushInput, ExtendedKeyClosingABoxReachesANextMenuButNotANextBox) {
     script_key('k');
     ASSERT_EQ(run_program([&] {
                   popwin_init();
-                  menu_items[1] = "Press any key";
+                  set_menu_item(1, "Press any key");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   box_key = last_key;
-                  menu_items[1] = "Second box";
+                  set_menu_item(1, "Second box");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   close_down();
               }),
@@ -1048,7 +1048,7 @@ TEST(MessageBox, IgnoresMotionAndClosesOnAnyKeyOrButtonAsGiven) {
         queue(c.closer);
         ASSERT_EQ(run_program([] {
                       popwin_init();
-                      menu_items[1] = "Press any key";
+                      set_menu_item(1, "Press any key");
                       message_box(BOX_CENTERED, BOX_CENTERED);
                       close_down();
                   }),
@@ -1068,10 +1068,10 @@ TEST(MessageBox, HeldButtonFromTheLastBoxIsReleasedBeforeTheNextDraws) {
     int first = -1;
     ASSERT_EQ(run_program([&] {
                   popwin_init();
-                  menu_items[1] = "First box";
+                  set_menu_item(1, "First box");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   first = last_key;
-                  menu_items[1] = "Second box";
+                  set_menu_item(1, "Second box");
                   message_box(BOX_CENTERED, 3);
                   close_down();
               }),

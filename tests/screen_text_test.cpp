@@ -268,7 +268,7 @@ TEST(TitleFrame, ABoxOverTheFrameGivesItBack) {
                   popwin_init();
                   draw_title_frame("Press Any Key to Continue.......... ");
                   frame = screen_now();
-                  menu_items[1] = "Press any key";
+                  set_menu_item(1, "Press any key");
                   message_box(BOX_CENTERED, BOX_CENTERED);
                   after = screen_now();
                   column = con_where_x();

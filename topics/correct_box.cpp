@@ -5,11 +5,11 @@
 
 void show_correct_box() {
     sound_chime();
-    menu_items[1] = "";
-    menu_items[2] = "That is Correct !";
-    menu_items[3] = "";
-    menu_items[4] = "Press Enter to Continue";
-    menu_items[5] = "";
+    set_menu_item(1, "");
+    set_menu_item(2, "That is Correct !");
+    set_menu_item(3, "");
+    set_menu_item(4, "Press Enter to Continue");
+    set_menu_item(5, "");
     box_background = 4;
     center_lines = 1;
     message_box(BOX_CENTERED, BOX_CENTERED);

@@ -304,8 +304,8 @@ void show_correct_box() {
     sound_chime();
     box_background = 4;
     center_lines = 1;
-    menu_items[2] = "That is Correct !";
-    menu_items[4] = "Press Enter to Continue";
+    set_menu_item(2, "That is Correct !");
+    set_menu_item(4, "Press Enter to Continue");
     message_box(BOX_CENTERED, BOX_CENTERED);
     box_background = 2;
     center_lines = 0;

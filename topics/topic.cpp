@@ -32,10 +32,10 @@ void draw_explanation_screen(const TopicQuestion& q) {
 void ask_question(const TopicQuestion& q) {
     menu_choice = 1;
     for (;;) {
-        for (int i = 0; i < q.choice_count; ++i) menu_items[i + 1] = q.choices[size_t(i)];
-        menu_items[question_item(q)] = q.question_item_label;
-        if (assist_item(q)) menu_items[assist_item(q)] = q.assist_item_label;
-        if (exit_item(q)) menu_items[exit_item(q)] = q.exit_item_label;
+        for (int i = 0; i < q.choice_count; ++i) set_menu_item(i + 1, q.choices[size_t(i)]);
+        set_menu_item(question_item(q), q.question_item_label);
+        if (assist_item(q)) set_menu_item(assist_item(q), q.assist_item_label);
+        if (exit_item(q)) set_menu_item(exit_item(q), q.exit_item_label);
 
         pick_menu(q.menu_x, q.menu_y);
 

@@ -103,8 +103,8 @@ bool mouse_driver_present() {
 [[noreturn]] void box() {
     popwin_init();
     draw_title_frame(MODULE_PROMPT);
-    menu_items[1] = "Probe box";
-    menu_items[2] = "over the title frame";
+    set_menu_item(1, "Probe box");
+    set_menu_item(2, "over the title frame");
     message_box(BOX_CENTERED, BOX_CENTERED);
     kbd_read_key();
     close_down();
@@ -115,9 +115,9 @@ bool mouse_driver_present() {
     draw_title_frame(MODULE_PROMPT);
     menu_choice = 1;
     do {
-        menu_items[1] = "1. First item";
-        menu_items[2] = "2. Second item";
-        menu_items[3] = "3. Third item";
+        set_menu_item(1, "1. First item");
+        set_menu_item(2, "2. Second item");
+        set_menu_item(3, "3. Third item");
         pick_menu(BOX_CENTERED, BOX_CENTERED);
     } while (last_key != KEY_ENTER);
     close_down();
