@@ -23,6 +23,24 @@ inline ::testing::AssertionResult bar_on(PtyProgram& p, int column, int row, int
 
 inline void press(PtyProgram& p, const std::string& keys) { pty_send(p, keys); }
 
+// Takes item `item` of a topic question's menu, whose frame stands at
+// (menu_x, menu_y): the bar starts on item 1, Down moves it to the item,
+// whose label the menu shows, and Enter takes it. A right choice is then
+// confirmed with Enter on the red "That is Correct !" box.
+inline void take_menu_item(PtyProgram& p, int number, int menu_x, int menu_y, int item, const std::string& label,
+                           bool correct_box = true) {
+    SCOPED_TRACE("question " + std::to_string(number));
+    ASSERT_TRUE(bar_on(p, menu_x + 1, menu_y + 1));
+    for (int i = 1; i < item; ++i) press(p, KEY_DOWN);
+    ASSERT_TRUE(bar_on(p, menu_x + 1, menu_y + item));
+    EXPECT_EQ(pty_row_text(p, menu_y + item, menu_x + 2, menu_x + 1 + int(label.size())), label);
+    press(p, "\r");
+    if (!correct_box) return;
+    ASSERT_TRUE(shows(p, "That is Correct !"));
+    EXPECT_EQ(pty_cell_bg(p, 40, 10), 4) << "the red correct box";
+    press(p, "\r");
+}
+
 // The end every program comes to: the screen cleared white on black.
 inline void expect_normal_end(PtyProgram& p) {
     EXPECT_EQ(pty_wait_exit(p, 60000), 0) << pty_dump(p);

@@ -35,16 +35,7 @@ TEST(PtyRun, ChartsThroughAllNineQuestions) {
     int number = 0;
     for (const Question& q : QUESTIONS) {
         ++number;
-        ASSERT_TRUE(bar_on(*p, q.menu_x + 1, q.menu_y + 1)) << "question " << number;
-        for (int i = 1; i < q.right; ++i) press(*p, KEY_DOWN);
-        ASSERT_TRUE(bar_on(*p, q.menu_x + 1, q.menu_y + q.right)) << "question " << number;
-        std::string label = q.label;
-        EXPECT_EQ(pty_row_text(*p, q.menu_y + q.right, q.menu_x + 2, q.menu_x + 1 + int(label.size())), label)
-            << "question " << number;
-        press(*p, "\r");
-        ASSERT_TRUE(shows(*p, "That is Correct !")) << "question " << number;
-        EXPECT_EQ(pty_cell_bg(*p, 40, 10), 4);
-        press(*p, "\r");
+        ASSERT_NO_FATAL_FAILURE(take_menu_item(*p, number, q.menu_x, q.menu_y, q.right, q.label));
     }
     expect_normal_end(*p);
     pty_close(p);
