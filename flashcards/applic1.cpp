@@ -7,7 +7,6 @@
 #include "applic1.h"
 
 #include "card_bank.h"
-#include "popwin/popwin.h"
 
 namespace {
 
@@ -30,11 +29,9 @@ FlashCard card_1() {
 
       4. smaller by 0.05
 )");
-    return {.number = 1, .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 1, .frame_left = 2, .frame_right = 78,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 3, 12)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 3, 12)}};
 }
 
 // The AB interaction has (a - 1)(b - 1) = (4 - 1)(3 - 1) = 6 degrees of
@@ -54,11 +51,9 @@ FlashCard card_2() {
 
       4. 12
 )");
-    return {.number = 2, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 2, .frame_left = 2, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 3, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 3, 9)}};
 }
 
 // s / sqrt(n) = 2.5 / sqrt(25) = 0.50 g. 0.10 divides by n, 0.25 is the
@@ -79,11 +74,9 @@ FlashCard card_3() {
 
       4. 0.25 g
 )");
-    return {.number = 3, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 3, .frame_left = 3, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 4, 11)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 4, 11)}};
 }
 
 // Binomial, n 10, p 0.10: P(0) = 0.9^10 = 0.3487, P(1) = 10 x 0.1 x 0.9^9
@@ -105,11 +98,9 @@ FlashCard card_4() {
 
       4. 0.651
 )");
-    return {.number = 4, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 4, .frame_left = 2, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {marked(q, 3, 13)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 3, 13)}};
 }
 
 // P(0) = 0.98^20 = 0.6676 (the Poisson e^-0.4 = 0.670 lies nearest it too).
@@ -131,11 +122,9 @@ FlashCard card_5() {
 
       5. 0.600
 )");
-    return {.number = 5, .frame_left = 2, .frame_right = 77, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 5, .frame_left = 2, .frame_right = 77,
             .question_screen = q, .choice_count = 5, .right_choice = 1,
-            .answer_lines = {marked(q, 3, 7)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 3, 7)}};
 }
 
 // Mean 30 / 5 = 6; deviations -3 -1 0 2 2, squares summing to 18;
@@ -156,11 +145,9 @@ FlashCard card_6() {
 
         5. 5.00
 )");
-    return {.number = 6, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 6, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 3,
-            .answer_lines = {marked(q, 5, 10)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 10)}};
 }
 
 // Level II puts lots of 1201 to 3200 at code letter K, whose single sample
@@ -178,11 +165,9 @@ FlashCard card_7() {
 
         4. 200
 )");
-    return {.number = 7, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 7, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {marked(q, 5, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 9)}};
 }
 
 // Variability unknown: code letter K takes 35 by the standard deviation
@@ -203,11 +188,9 @@ FlashCard card_8() {
 
         5. 60
 )");
-    return {.number = 8, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 8, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 3,
-            .answer_lines = {marked(q, 5, 10)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 10)}};
 }
 
 // Form 1 of the range method accepts when Q(L) = (X-bar - L) / R-bar is at
@@ -227,11 +210,9 @@ FlashCard card_9() {
             _
         4. (X - L)/R >= M
 )");
-    return {.number = 9, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 9, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewritten(q, 5, 7), marked(q, 5, 8)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 5, 7), marked(q, 5, 8)}};
 }
 
 // Binomial, n 5, p 0.10: P(1) = 5 x 0.1 x 0.9^4 = 0.32805. 0.073 is P(2)
@@ -252,11 +233,9 @@ FlashCard card_10() {
 
          4. 0.328
 )");
-    return {.number = 10, .frame_left = 3, .frame_right = 78, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 10, .frame_left = 3, .frame_right = 78, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {marked(q, 5, 14)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 14)}};
 }
 
 // Poisson with 10 x 0.3 = 3 defects expected: P(2 or fewer) = e^-3 (1 + 3
@@ -278,11 +257,9 @@ FlashCard card_11() {
 
          4. 0.577
 )");
-    return {.number = 11, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 11, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {marked(q, 5, 15)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 15)}};
 }
 
 // n = 4: A2 = 0.729, d2 = 2.059. Limits 20.00 +/- 0.729 x 4.12 = 16.997 and
@@ -307,11 +284,9 @@ FlashCard card_12() {
 
         4. 0.84
 )");
-    return {.number = 12, .frame_left = 3, .frame_right = 76, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 12, .frame_left = 3, .frame_right = 76, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {marked(q, 5, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 9)}};
 }
 
 // Machine means 6, 9, 12, grand mean 9. Total SS = 35 + 14 + 35 = 84,
@@ -338,11 +313,10 @@ FlashCard card_13() {
         3. 5
         4. 27
 )");
-    return {.number = 13, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 13, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 0,
-            .answer_lines = {piece(5, 19, ANSWER_TEXT, ANSWER_BACKGROUND, "  NONE OF THE ABOVE CHOICES ARE CORRECT !")},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = 14,
-            .case_study = nullptr};
+            .answer_lines = {answer_row(5, 19, "  NONE OF THE ABOVE CHOICES ARE CORRECT !")},
+            .continue_row = 14};
 }
 
 // P(Z > 1.960) = 0.025. 2.576 leaves 0.005, 1.645 leaves 0.05, 2.326
@@ -360,11 +334,9 @@ FlashCard card_14() {
 
          4. 2.326
 )");
-    return {.number = 14, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 14, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 5, 8)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 8)}};
 }
 
 // n = 5: A2 = 0.577, D3 = 0, D4 = 2.114. X-bar limits 20.0 +/- 0.577 x 4.0 =
@@ -386,11 +358,9 @@ FlashCard card_15() {
 
          4. the mean is in control but the range is above its upper limit
 )");
-    return {.number = 15, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 15, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {marked(q, 6, 15)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 6, 15)}};
 }
 
 // Estimating sigma costs information: at the same sample size and k the
@@ -413,11 +383,9 @@ FlashCard card_16() {
 
          4. n2 exceeds n1
 )");
-    return {.number = 16, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 16, .frame_left = 3, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {marked(q, 5, 15)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 15)}};
 }
 
 // Each department's p-bar and 3-sigma limits, in defectives per sample:
@@ -451,11 +419,9 @@ FlashCard card_17() {
            4. Machining and Finishing
            5. All three
 )");
-    return {.number = 17, .frame_left = 3, .frame_right = 77, .frame_top = 1, .frame_bottom = 24,
+    return {.number = 17, .frame_left = 3, .frame_right = 77, .frame_top = 1,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {marked(q, 5, 22)},
-            .reveal_x = BOX_CENTERED, .reveal_row = 17, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 5, 22)}, .reveal_row = 17};
 }
 
 // np = 50 x 0.02 = 1; P(0) + P(1) = e^-1 (1 + 1) = 0.7358 (the binomial
@@ -481,11 +447,9 @@ FlashCard card_18() {
 
          5. P(accept) = 0.980
 )");
-    return {.number = 18, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 18, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {marked(q, 6, 17)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 6, 17)}};
 }
 
 // MS(treatments) = 30 / (4 - 1) = 10, MS(error) = 32 / (20 - 4) = 2,
@@ -504,11 +468,9 @@ FlashCard card_19() {
 
          4. 0.20
 )");
-    return {.number = 19, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 19, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 6, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 6, 9)}};
 }
 
 // Sigma estimated from the sample: the t distribution, on n - 1 = 7
@@ -527,11 +489,9 @@ FlashCard card_20() {
 
          4. the F distribution
 )");
-    return {.number = 20, .frame_left = 4, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 20, .frame_left = 4, .frame_right = 78,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {marked(q, 6, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {marked(q, 6, 9)}};
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 #include "card_bank.h"
-#include "popwin/popwin.h"
 
 namespace {
 
@@ -77,11 +76,9 @@ FlashCard card_21() {
 
          4. 4
 )");
-    return {.number = 21, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 21, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewritten(q, 5, 15)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 5, 15)}};
 }
 
 // Lot sizes 501 to 1200 at general level II take code letter J, and J
@@ -104,11 +101,9 @@ FlashCard card_22() {
 
          5. 200
 )");
-    return {.number = 22, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 22, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 3,
-            .answer_lines = {rewritten(q, 6, 11)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 6, 11)}};
 }
 
 // sqrt(3^2 + 4^2 + 12^2) = sqrt(169) = 13.0 weeks (working beside the
@@ -130,11 +125,9 @@ FlashCard card_23() {
 
           4. 4.4 weeks
 )");
-    return {.number = 23, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 23, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewritten(q, 6, 11)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = &mini_case_study()};
+            .answer_lines = {rewritten(q, 6, 11)}, .case_study = &mini_case_study()};
 }
 
 // P(T <= 41) with T normal, mean 28, sd 13: z = 1.00, 84.1 %. 75.3 % takes
@@ -159,11 +152,9 @@ FlashCard card_24() {
 
          5. 53.1 %
 )");
-    return {.number = 24, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 24, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 2,
-            .answer_lines = {rewritten(q, 6, 12)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = &mini_case_study()};
+            .answer_lines = {rewritten(q, 6, 12)}, .case_study = &mini_case_study()};
 }
 
 // 84 / 0.8413 = 99.8, about 100. 84 takes the claims so far for all of
@@ -188,11 +179,9 @@ FlashCard card_25() {
 
           5. 529
 )");
-    return {.number = 25, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 25, .frame_left = 4, .frame_right = 76, .frame_bottom = 23,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {rewritten(q, 6, 16)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = &mini_case_study()};
+            .answer_lines = {rewritten(q, 6, 16)}, .case_study = &mini_case_study()};
 }
 
 // A single shaft varies sqrt(5) times as much as an average of five, so
@@ -212,11 +201,9 @@ FlashCard card_26() {
           3. The shaft above the limit is out of its specification.
           4. Nothing: limits for averages do not apply to single values.
 )");
-    return {.number = 26, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 26, .frame_left = 4, .frame_right = 76, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewritten(q, 6, 14)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 6, 14)}};
 }
 
 // The one-factor model y = mu + tau + e asks that the errors e be
@@ -232,11 +219,9 @@ FlashCard card_27() {
                3. independent and normal, with mean zero and equal variance
                4. known in advance from earlier experiments
 )");
-    return {.number = 27, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 27, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewritten(q, 16, 10)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 16, 10)}};
 }
 
 // A two-sided test of a difference: H0 mu(A) = mu(B) against the
@@ -258,11 +243,9 @@ FlashCard card_28() {
                3. mu(A) < mu(B)
                4. mu(A) is not equal to mu(B)
 )");
-    return {.number = 28, .frame_left = 3, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 28, .frame_left = 3, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewritten(q, 16, 13)},
-            .reveal_x = BOX_CENTERED, .reveal_row = 17, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 16, 13)}, .reveal_row = 17};
 }
 
 // Every later step of certification (surveys, lot data, audits) is
@@ -279,11 +262,9 @@ FlashCard card_29() {
 
                4. make the vendor use the buyer's own sampling plans
 )");
-    return {.number = 29, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 29, .frame_left = 4, .frame_right = 77,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewritten(q, 16, 8)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 16, 8)}};
 }
 
 // Repeats estimate the experimental error (A) and cut the variance of
@@ -303,11 +284,9 @@ FlashCard card_30() {
                3. B and C only
                4. A, B and C
 )");
-    return {.number = 30, .frame_left = 4, .frame_right = 77, .frame_top = 2, .frame_bottom = 23,
+    return {.number = 30, .frame_left = 4, .frame_right = 77, .frame_bottom = 23,
             .question_screen = q, .choice_count = 4, .right_choice = 2,
-            .answer_lines = {rewritten(q, 16, 12)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 16, 12)}};
 }
 
 // Pooled share defective 36 / 300 = 0.12, so 12 defective and 88
@@ -344,9 +323,7 @@ FlashCard card_31() {
 )");
     return {.number = 31, .frame_left = 4, .frame_right = 77, .frame_top = 1, .frame_bottom = 25,
             .question_screen = q, .choice_count = 5, .right_choice = 4,
-            .answer_lines = {rewritten(q, 6, 22)},
-            .reveal_x = 35, .reveal_row = 21, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 6, 22)}, .reveal_x = 35, .reveal_row = 21};
 }
 
 // Mean 500 / 10 = 50; squared deviations 0 4 9 9 4 1 1 4 4 0 sum to 36;
@@ -372,11 +349,9 @@ FlashCard card_32() {
           3. 47 to 53
           4. 46 to 54
 )");
-    return {.number = 32, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 32, .frame_left = 4, .frame_right = 76,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewritten(q, 6, 15)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 6, 15)}};
 }
 
 // A control chart tells assignable causes from chance variation; it
@@ -391,11 +366,9 @@ FlashCard card_33() {
               natural spread of its process
            4. take the place of final inspection
 )");
-    return {.number = 33, .frame_left = 4, .frame_right = 76, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 33, .frame_left = 4, .frame_right = 76,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewritten(q, 6, 6)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 6, 6)}};
 }
 
 // "Poor" is no limit of acceptance (A) and no method or gauge is named
@@ -415,11 +388,9 @@ FlashCard card_34() {
                3. B only
                4. neither A nor B
 )");
-    return {.number = 34, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 34, .frame_left = 2, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewritten(q, 16, 11)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 16, 11)}};
 }
 
 // Data are reported as found; a result that disagrees with the
@@ -435,11 +406,9 @@ FlashCard card_35() {
         4. report the expected result, as the test must have been faulty in
            some way that was not found
 )");
-    return {.number = 35, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 35, .frame_left = 3, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewritten(q, 5, 8)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 5, 8)}};
 }
 
 // The choice rests on the cost of inspecting a unit against the cost of
@@ -458,11 +427,9 @@ FlashCard card_36() {
         3. the cost of repairing or replacing a defective unit that is found
         4. the cost of developing the product's design
 )")});
-    return {.number = 36, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 36, .frame_left = 3, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 4,
-            .answer_lines = {rewritten(q, 5, 10)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 5, 10)}};
 }
 
 // PRE-control draws its lines at the edges of the middle half of the
@@ -482,11 +449,9 @@ FlashCard card_37() {
 
        5. specification limits
 )")});
-    return {.number = 37, .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 37, .frame_left = 2, .frame_right = 78,
             .question_screen = q, .choice_count = 5, .right_choice = 5,
-            .answer_lines = {rewritten(q, 3, 13)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 3, 13)}};
 }
 
 // Grading characteristics as critical, major or minor by their
@@ -504,11 +469,9 @@ FlashCard card_38() {
 
        4. process capability analysis
 )");
-    return {.number = 38, .frame_left = 2, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 38, .frame_left = 2, .frame_right = 79,
             .question_screen = q, .choice_count = 4, .right_choice = 3,
-            .answer_lines = {rewritten(q, 3, 10)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 3, 10)}};
 }
 
 // A marginal but conforming material calls for the vendor's corrective
@@ -534,11 +497,9 @@ FlashCard card_39() {
        3. B and C only
        4. A, B and C
 )");
-    return {.number = 39, .frame_left = 2, .frame_right = 78, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 39, .frame_left = 2, .frame_right = 78,
             .question_screen = q, .choice_count = 4, .right_choice = 1,
-            .answer_lines = {rewritten(q, 3, 16)},
-            .reveal_x = BOX_CENTERED, .reveal_row = DEFAULT_REVEAL_ROW, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 3, 16)}};
 }
 
 // A Material Review Board is apt to settle the disposition of each lot
@@ -559,11 +520,9 @@ FlashCard card_40() {
 
        5. notification of the customer
 )");
-    return {.number = 40, .frame_left = 3, .frame_right = 79, .frame_top = 2, .frame_bottom = 24,
+    return {.number = 40, .frame_left = 3, .frame_right = 79,
             .question_screen = q, .choice_count = 5, .right_choice = 2,
-            .answer_lines = {rewritten(q, 5, 9)},
-            .reveal_x = BOX_CENTERED, .reveal_row = 18, .continue_row = DEFAULT_CONTINUE_ROW,
-            .case_study = nullptr};
+            .answer_lines = {rewritten(q, 5, 9)}, .reveal_row = 18};
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "popwin/popwin.h"
 #include "screen_text.h"
 
 constexpr std::string_view ANSWER_MARK = "==>";
@@ -17,18 +18,21 @@ struct CaseStudy {
     Screen screen;
 };
 
+// A card states only what differs from the usual one: a frame from row 2
+// to row 24, the reveal box centred across at its usual row, the continue
+// box at its usual row, no case study.
 struct FlashCard {
     uint8_t number;
     uint8_t frame_left, frame_right;
-    uint8_t frame_top, frame_bottom;
+    uint8_t frame_top = 2, frame_bottom = 24;
     Screen question_screen;         // everything inside the frame
     uint8_t choice_count;
     uint8_t right_choice;           // 0: no choice is right
     Screen answer_lines;            // written black on the box's green
-    int16_t reveal_x;               // BOX_CENTERED or a column
-    int16_t reveal_row;
-    int16_t continue_row;
-    const CaseStudy* case_study;    // set only on case-study cards
+    int16_t reveal_x = BOX_CENTERED;  // or a column
+    int16_t reveal_row = DEFAULT_REVEAL_ROW;
+    int16_t continue_row = DEFAULT_CONTINUE_ROW;
+    const CaseStudy* case_study = nullptr;  // set only on case-study cards
 };
 
 struct FlashCardModule {

@@ -7,35 +7,9 @@
 // the pictures hold only what lies inside it.
 #include "princ3.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "card_bank.h"
 
 namespace {
-
-constexpr uint8_t FRAME_LEFT = 4;
-// The rewrite begins right after the left side, so the black-on-green bar
-// starts in one column on every rewritten row.
-constexpr int REWRITE_COLUMN = FRAME_LEFT + 1;
-
-// The right choice written again from REWRITE_COLUMN, one line per row of
-// `rows`: the first with the mark in the three columns before the digit,
-// the others as shown. Each line ends where its shown row ends.
-Screen marked_rewrite(const Screen& shown, std::initializer_list<int> rows) {
-    Screen lines;
-    for (int row : rows) {
-        lines.push_back(lines.empty() ? marked(shown, REWRITE_COLUMN, row) : rewritten(shown, REWRITE_COLUMN, row));
-    }
-    return lines;
-}
-
-FlashCard card(uint8_t number, uint8_t frame_right, Screen question, uint8_t choice_count, uint8_t right_choice,
-               Screen answer, int16_t reveal_row = DEFAULT_REVEAL_ROW,
-               int16_t continue_row = DEFAULT_CONTINUE_ROW) {
-    return plain_card(number, FRAME_LEFT, frame_right, std::move(question), choice_count, right_choice,
-                      std::move(answer), reveal_row, continue_row);
-}
 
 // In a feature control frame the datum references stand in their order of
 // precedence, left to right: primary, secondary, tertiary. C is the third,
@@ -60,7 +34,9 @@ FlashCard card_50() {
            2.  tertiary datum
            3.  secondary datum
            4.  datum that takes precedence over datums A and B)");
-    return card(50, 78, q, 4, 2, marked_rewrite(q, {16}), 19, 20);
+    return {.number = 50, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 16)}, .reveal_row = 19, .continue_row = 20};
 }
 
 // Station control: quality is checked and acted on at chosen control
@@ -79,7 +55,9 @@ FlashCard card_51() {
           3.  inspection of the product only once, at the shipping station
 
           4.  checking and acting on quality at chosen steps of the process)");
-    return card(51, 77, q, 4, 4, marked_rewrite(q, {12}));
+    return {.number = 51, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 4,
+            .answer_lines = {marked(q, 5, 12)}};
 }
 
 // A stylus tracer follows the profile of the surface and gives its
@@ -95,7 +73,9 @@ FlashCard card_52() {
           2.  gloss of the surface: the share of light that it reflects
           3.  root-mean-square (RMS) height of the roughness
           4.  peak-to-valley height of the roughness)");
-    return card(52, 78, q, 4, 2, marked_rewrite(q, {7}));
+    return {.number = 52, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 7)}};
 }
 
 // Magnetic particles gather at a leak of the magnetic field, which only a
@@ -112,7 +92,9 @@ FlashCard card_53() {
           3.  austenitic stainless steels
           4.  copper and brass
           5.  titanium alloys)");
-    return card(53, 78, q, 5, 1, marked_rewrite(q, {6}));
+    return {.number = 53, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 5, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 6)}};
 }
 
 // The studies of inspector accuracy (defects seeded into product whose
@@ -130,7 +112,9 @@ FlashCard card_54() {
           2.  about 50 percent
           3.  about 80 percent
           4.  practically all of them, 99 percent or more)");
-    return card(54, 77, q, 4, 3, marked_rewrite(q, {10}));
+    return {.number = 54, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 3,
+            .answer_lines = {marked(q, 5, 10)}};
 }
 
 // Terminal-based linearity: the greatest deviation of the calibration
@@ -156,7 +140,10 @@ FlashCard card_55() {
               approached from the same direction each time
 
           5.  the change of its output per unit change of its input)");
-    return card(55, 77, q, 5, 2, marked_rewrite(q, {10, 11, 12}), 21, 20);
+    return {.number = 55, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 5, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 10), rewritten(q, 5, 11), rewritten(q, 5, 12)},
+            .reveal_row = 21, .continue_row = 20};
 }
 
 // All three are advantages of variables over attributes inspection: a
@@ -180,7 +167,9 @@ FlashCard card_56() {
           2.  A and B only
           3.  B and C only
           4.  A only)");
-    return card(56, 77, q, 4, 1, marked_rewrite(q, {14}));
+    return {.number = 56, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 14)}};
 }
 
 // Life-cycle cost is the owner's total cost over the product's life:
@@ -193,7 +182,9 @@ FlashCard card_57() {
           2.  the user, who buys, runs, maintains and disposes of it
           3.  the dealer, who must stock it and service it
           4.  the designer, who must meet the specification at least cost)");
-    return card(57, 77, q, 4, 2, marked_rewrite(q, {6}));
+    return {.number = 57, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 6)}};
 }
 
 // Top management reads the business through sales and profit, so quality
@@ -210,7 +201,9 @@ FlashCard card_58() {
           3.  quality cost per dollar of manufacturing cost
           4.  quality cost as a percent of net sales
           5.  quality cost per dollar of direct labour cost)");
-    return card(58, 77, q, 5, 4, marked_rewrite(q, {10}));
+    return {.number = 58, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 5, .right_choice = 4,
+            .answer_lines = {marked(q, 5, 10)}};
 }
 
 // Reviewing the quality requirements of purchase orders before they go out
@@ -225,7 +218,9 @@ FlashCard card_59() {
           2.  appraisal
           3.  internal failure
           4.  external failure)");
-    return card(59, 76, q, 4, 1, marked_rewrite(q, {6}));
+    return {.number = 59, .frame_left = 4, .frame_right = 76,
+            .question_screen = q, .choice_count = 4, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 6)}};
 }
 
 // Failure costs: scrap, rework, warranty repairs. Incoming inspection and
@@ -238,7 +233,9 @@ FlashCard card_60() {
           2.  training the staff in quality methods
           3.  calibrating the gauges used in inspection
           4.  scrap, rework and repairs under warranty)");
-    return card(60, 77, q, 4, 4, marked_rewrite(q, {8}));
+    return {.number = 60, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 4,
+            .answer_lines = {marked(q, 5, 8)}};
 }
 
 // Quality costs rise and fall with the volume of business, so their trend
@@ -254,7 +251,9 @@ FlashCard card_61() {
           2.  the budget of the quality department alone
           3.  a base of business volume, such as sales or direct labour
           4.  the number of inspectors on the payroll)");
-    return card(61, 76, q, 4, 3, marked_rewrite(q, {8}));
+    return {.number = 61, .frame_left = 4, .frame_right = 76,
+            .question_screen = q, .choice_count = 4, .right_choice = 3,
+            .answer_lines = {marked(q, 5, 8)}};
 }
 
 // Sales lost to a poor name are a real failure cost, but no record holds
@@ -273,7 +272,9 @@ FlashCard card_62() {
           3.  rework
 
           4.  repairs under warranty)");
-    return card(62, 77, q, 4, 2, marked_rewrite(q, {8, 9}));
+    return {.number = 62, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 8), rewritten(q, 5, 9)}};
 }
 
 // Quality costs are measured to find where improvement cuts the total
@@ -287,7 +288,9 @@ FlashCard card_63() {
           2.  find out which department is to blame for the defects
           3.  find where quality improvement will cut total costs most
           4.  justify a larger inspection staff)");
-    return card(63, 77, q, 4, 3, marked_rewrite(q, {7}));
+    return {.number = 63, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 3,
+            .answer_lines = {marked(q, 5, 7)}};
 }
 
 // Calibrating and maintaining test and inspection equipment is part of
@@ -304,7 +307,9 @@ FlashCard card_64() {
           3.  internal failure
 
           4.  external failure)");
-    return card(64, 78, q, 4, 2, marked_rewrite(q, {8}));
+    return {.number = 64, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 2,
+            .answer_lines = {marked(q, 5, 8)}};
 }
 
 // The balance weighs what inspection and prevention cost against the
@@ -322,7 +327,9 @@ FlashCard card_65() {
           3.  the cost of scrapping one defective unit
           4.  the fraction defective of the incoming lots
           5.  the cost of repairing one unit under warranty)");
-    return card(65, 77, q, 5, 1, marked_rewrite(q, {7}));
+    return {.number = 65, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 5, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 7)}};
 }
 
 // External failure costs arise after shipment: warranty charges, returns
@@ -339,7 +346,9 @@ FlashCard card_66() {
           3.  the time cards of the inspectors and testers, which show the
               hours spent on each product
           4.  the records of warranty charges, returns and allowances)");
-    return card(66, 77, q, 4, 4, marked_rewrite(q, {11}));
+    return {.number = 66, .frame_left = 4, .frame_right = 77,
+            .question_screen = q, .choice_count = 4, .right_choice = 4,
+            .answer_lines = {marked(q, 5, 11)}};
 }
 
 // Quality assurance gives management independent evidence that the
@@ -354,7 +363,9 @@ FlashCard card_67() {
           2.  production control
           3.  financial auditing
           4.  purchasing)");
-    return card(67, 76, q, 4, 3, marked_rewrite(q, {8}));
+    return {.number = 67, .frame_left = 4, .frame_right = 76,
+            .question_screen = q, .choice_count = 4, .right_choice = 3,
+            .answer_lines = {marked(q, 5, 8)}};
 }
 
 // A full audit program examines the quality system, the procedures that
@@ -368,7 +379,9 @@ FlashCard card_68() {
           2.  the procedures only
           3.  the quality system only
           4.  the quality system, the procedures and the product)");
-    return card(68, 78, q, 4, 4, marked_rewrite(q, {9}));
+    return {.number = 68, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 4,
+            .answer_lines = {marked(q, 5, 9)}};
 }
 
 // An audit compares the work with its procedures and specifications
@@ -389,7 +402,9 @@ FlashCard card_69() {
 
           4.  the written procedures and specifications that govern the
               work being audited)");
-    return card(69, 78, q, 4, 1, marked_rewrite(q, {6}), 18, 18);
+    return {.number = 69, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 6)}, .reveal_row = 18, .continue_row = 18};
 }
 
 // An auditor must be independent of what he audits and report to a level
@@ -410,7 +425,9 @@ FlashCard card_70() {
               the suppliers
 
           4.  with each operator, who audits his own work)");
-    return card(70, 78, q, 4, 1, marked_rewrite(q, {6, 7}), 17);
+    return {.number = 70, .frame_left = 4, .frame_right = 78,
+            .question_screen = q, .choice_count = 4, .right_choice = 1,
+            .answer_lines = {marked(q, 5, 6), rewritten(q, 5, 7)}, .reveal_row = 17};
 }
 
 FlashCardModule make_bank() {
