@@ -8,20 +8,23 @@
 #include <vector>
 
 #include "../flashcards/screen_text.h"
+#include "popwin/popwin.h"
 
 using SoundEffect = void (*)();  // sound_fall or sound_rise
 
+// A question states only what differs from the usual one: the falling
+// sweep before its explanation, an "Assist" item, no exit item.
 struct TopicQuestion {
     uint8_t number;
     Screen question_screen;       // frame included, choices not
     Screen explanation_screen;
-    SoundEffect explanation_sound;
+    SoundEffect explanation_sound = sound_fall;
     std::vector<std::string_view> choices;   // menu labels, as shown
     uint8_t choice_count;
     uint8_t right_choice;                    // 0: none (the exit item finishes)
     std::string_view question_item_label;
-    std::string_view assist_item_label;      // empty: no assist item
-    std::string_view exit_item_label;        // empty: no exit item
+    std::string_view assist_item_label = "Assist";  // empty: no assist item
+    std::string_view exit_item_label = {};          // empty: no exit item
     int16_t menu_x;                          // column or BOX_CENTERED
     int16_t menu_y;
 };
