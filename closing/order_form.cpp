@@ -9,7 +9,7 @@
 
 namespace {
 
-// The maker's address on the form; fictional, like the maker.
+// The maker's street and phone lines, under its name at the foot of the form.
 constexpr std::string_view MAKER_STREET_LINE = "1208 Millrace Lane";
 constexpr std::string_view MAKER_PHONE_LINE = "Phone (555) 555-0147";
 

@@ -3,7 +3,8 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 
-// The maker's lines of the title frame; fictional.
+// The maker's city line (also on the order form) and the notice line at the
+// foot of the title frame.
 extern const std::string_view MAKER_CITY_LINE = "Brennick Hollow, Ostervale";
 extern const std::string_view MAKER_NOTICE_LINE = "Copyright (c) Varnok Scientific Company";
 

@@ -1,7 +1,7 @@
-// applic1: its twenty cards against their layout table, the drawings of
-// cards 9, 12, 13 and 17, what the boxes cover, the figures behind every
-// computed answer as the screens show them, and the whole program from the
-// title frame to the white-on-black exit.
+// applic1: its twenty cards' layout, the drawings of cards 9, 12, 13 and
+// 17, what the boxes cover, the figures behind every computed answer as the
+// screens show them, and the whole program from the title frame to the
+// white-on-black exit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +26,9 @@ constexpr uint64_t RISE_MS = 168;
 
 const std::string REPLACEMENT = "  NONE OF THE ABOVE CHOICES ARE CORRECT !";
 
-// What the table of cards fixes for each card. `question_rows` are the
-// rows of the question's text, data rows included; drawings are listed
-// apart (see drawing_starts).
+// Each card's layout: its frame and boxes, where its number, question,
+// choices and rewrite stand. `question_rows` are the rows of the question's
+// text, data rows included; drawings are listed apart (see drawing_starts).
 struct Layout {
     int number;
     int left, right, top, bottom;
@@ -172,7 +172,7 @@ void expect_answer(int number, double answer, double tolerance, double margin) {
 
 }  // namespace
 
-// ---- the cards against their table ---------------------------------------------
+// ---- the cards' layout ------------------------------------------------------------
 
 TEST(Applic1Bank, TwentyCardsInOrderWithTheirFields) {
     const FlashCardModule& bank = applic1_bank();
@@ -219,9 +219,9 @@ TEST(Applic1Bank, QuestionScreensFollowTheTable) {
         EXPECT_EQ(s.text(c.number_row, c.number_col, after - 1), number);
         EXPECT_TRUE(blank(s, c.number_row, c.left + 1, c.number_col - 1));
         if (c.number != 17) {
-            EXPECT_EQ(c.choice_col - after, c.number <= 5 ? 1 : 2) << "blanks after the number";
-            EXPECT_TRUE(blank(s, c.number_row, after, c.choice_col - 1));
-            EXPECT_NE(s.char_at(c.choice_col, c.number_row), ' ');
+            EXPECT_EQ(first_char(s, c.number_row, after, c.right) - after, c.number <= 5 ? 1 : 2)
+                << "blanks after the number";
+            EXPECT_EQ(first_char(s, c.number_row, after, c.right), c.choice_col);
         }
 
         // Which rows hold text, and where each starts.

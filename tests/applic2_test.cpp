@@ -1,5 +1,5 @@
-// The applic2 bank and program: the twenty cards against their layout
-// table, the mini case study, the figures behind the computed answers, and
+// The applic2 bank and program: the twenty cards' layout, the mini case
+// study, the figures behind the computed answers, and
 // the whole program on the scripted backend.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ constexpr uint64_t RISE_MS = 138;
 constexpr uint64_t CLICK_MS = 10;  // each key in a pick menu
 constexpr uint8_t BAR = 0x70;  // black on white, the background kept to light grey
 
-// What the table of cards fixes for each card.
+// Each card's layout: its frame, where its number, question, choices and
+// rewrite stand, and its boxes' rows.
 struct Layout {
     int number;
     int left, right, top, bottom;
@@ -127,7 +128,7 @@ double normal_cdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 
 }  // namespace
 
-// ---- the cards against their table ---------------------------------------------
+// ---- the cards' layout ------------------------------------------------------------
 
 TEST(Applic2Bank, TwentyCardsInOrderWithTheirFields) {
     const FlashCardModule& bank = applic2_bank();
@@ -160,7 +161,8 @@ TEST(Applic2Bank, TwentyCardsInOrderWithTheirFields) {
         EXPECT_EQ(line.row, c.rewrite_row);
         EXPECT_EQ(line.text_color, 0);
         EXPECT_EQ(line.background_color, 2);
-        EXPECT_EQ(c.choices[size_t(c.right_choice - 1)][0], c.rewrite_row) << "the rewrite is on the right choice";
+        EXPECT_EQ(shown_text(card, c.choice_col, line.row, 2), std::to_string(card.right_choice) + ".")
+            << "the rewrite is on the right choice's row";
     }
 }
 

@@ -28,7 +28,6 @@ constexpr uint8_t BACKGROUND_BITS = 0x70;
 constexpr unsigned CLICK_HZ = 200;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
-std::string underscores(int n) { return std::string(size_t(n), '_'); }
 std::string repeat(int n, uint8_t ch) { return std::string(size_t(n), char(ch)); }
 
 // A box line as a centred box shows it: a line short by d gets ceil(d/2)
@@ -91,60 +90,56 @@ size_t first_index(const std::vector<Snapshot>& snaps, const std::function<bool(
     return snaps.size();
 }
 
-// The form as the table gives it, with each line's length from the table.
-struct FormLine {
-    int number;
-    std::string text;
-    size_t length;
-};
-
-std::vector<FormLine> expected_form() {
-    std::vector<FormLine> lines;
-    auto empty = [&](int n) { lines.push_back({n, "", 0}); };
-    empty(1);
-    empty(2);
-    lines.push_back({3, blanks(26) + "Varnok PVX Resgistration Form", 55});
-    empty(4);
-    empty(5);
-    lines.push_back({6, blanks(14) + "Single User registration fee only $99.00 Complete", 63});
-    empty(7);
-    lines.push_back({8, blanks(12) + "Multi User LAN registration fee only $199.00 Complete", 65});
-    empty(9);
-    empty(10);
-    lines.push_back({11, blanks(2) + "Please check the system you would like to order:", 50});
-    empty(12);
-    lines.push_back({13, blanks(39) + "Single user" + blanks(3) + "Multi user LAN", 67});
-    empty(14);
-    lines.push_back({15,
-                     blanks(2) + "Varnok Plenvista Orbel Tracks . . . . ." + blanks(2) + underscores(3) + blanks(14) +
-                         underscores(3) + blanks(1),
-                     64});
-    empty(16);
-    empty(17);
-    empty(18);
-    lines.push_back(
-        {19, blanks(2) + "Enclosed is my check for" + blanks(10) + "$" + underscores(5) + "." + underscores(3), 46});
-    empty(20);
-    lines.push_back({21, blanks(2) + "Name" + blanks(4) + underscores(66), 76});
-    empty(22);
-    lines.push_back({23, blanks(2) + "Company" + blanks(1) + underscores(66), 76});
-    empty(24);
-    lines.push_back({25, blanks(2) + "Address" + blanks(1) + underscores(66), 76});
-    empty(26);
-    lines.push_back({27,
-                     blanks(2) + "City" + blanks(4) + underscores(44) + "State" + blanks(1) + underscores(5) + "Zip" +
-                         underscores(8),
-                     76});
-    empty(28);
-    lines.push_back({29, blanks(2) + "Phone" + blanks(3) + "Voice:" + underscores(24) + "Fax:" + underscores(32), 76});
-    empty(30);
-    lines.push_back({31, blanks(2) + underscores(74), 76});
-    empty(32);
-    lines.push_back({33, blanks(10) + "Complete and mail the above with your check or money order to:", 72});
-    empty(34);
-    lines.push_back({35, blanks(28) + "Varnok Scientific Company", 53});
-    // 36 to 38, the maker's street, city and phone, are checked on their own.
-    for (int n = 39; n <= 42; ++n) empty(n);
+// The order form's 42 lines as they come out on paper, each without its
+// CR LF. Line 15's check fields stand under line 13's two headings; only
+// line 15 ends in a blank.
+const std::vector<std::string>& expected_form() {
+    static const std::vector<std::string> lines = {
+      //          1         2         3         4         5         6         7
+      // 1234567890123456789012345678901234567890123456789012345678901234567890123456
+        "",  // 1
+        "",  // 2
+        "                          Varnok PVX Resgistration Form",  // 3
+        "",  // 4
+        "",  // 5
+        "              Single User registration fee only $99.00 Complete",  // 6
+        "",  // 7
+        "            Multi User LAN registration fee only $199.00 Complete",  // 8
+        "",  // 9
+        "",  // 10
+        "  Please check the system you would like to order:",  // 11
+        "",  // 12
+        "                                       Single user   Multi user LAN",  // 13
+        "",  // 14
+        "  Varnok Plenvista Orbel Tracks . . . . .  ___              ___ ",  // 15
+        "",  // 16
+        "",  // 17
+        "",  // 18
+        "  Enclosed is my check for          $_____.___",  // 19
+        "",  // 20
+        "  Name    __________________________________________________________________",  // 21
+        "",  // 22
+        "  Company __________________________________________________________________",  // 23
+        "",  // 24
+        "  Address __________________________________________________________________",  // 25
+        "",  // 26
+        "  City    ____________________________________________State _____Zip________",  // 27
+        "",  // 28
+        "  Phone   Voice:________________________Fax:________________________________",  // 29
+        "",  // 30
+        "  __________________________________________________________________________",  // 31
+        "",  // 32
+        "          Complete and mail the above with your check or money order to:",  // 33
+        "",  // 34
+        "                            Varnok Scientific Company",  // 35
+        "                            1208 Millrace Lane",  // 36
+        "                            Brennick Hollow, Ostervale",  // 37
+        "                            Phone (555) 555-0147",  // 38
+        "",  // 39
+        "",  // 40
+        "",  // 41
+        "",  // 42
+    };
     return lines;
 }
 
@@ -475,18 +470,14 @@ TEST(ClosingThankYou, EnterEndsTheProgramOnAClearedScreen) {
 
 // ---- printed order form ----------------------------------------------------------------
 
-TEST(OrderForm, EveryLineAsTheTableGivesIt) {
+TEST(OrderForm, EveryLineOfTheForm) {
     const std::string paper = printed_form();
     std::string rest;
     const std::vector<std::string> lines = paper_lines(paper, &rest);
     ASSERT_EQ(lines.size(), 42u);
     EXPECT_EQ(rest, "") << "nothing after the last CR LF, no page feed";
 
-    for (const FormLine& want : expected_form()) {
-        const std::string& got = lines[size_t(want.number - 1)];
-        EXPECT_EQ(got, want.text) << "line " << want.number;
-        EXPECT_EQ(got.size(), want.length) << "line " << want.number;
-    }
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected_form()[i]) << "line " << i + 1;
     // The headings of line 13 and the check fields of line 15 under them.
     EXPECT_EQ(lines[12].substr(39, 11), "Single user");
     EXPECT_EQ(lines[12].substr(53, 14), "Multi user LAN");

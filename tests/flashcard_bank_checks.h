@@ -102,8 +102,8 @@ struct CardFields {
 // case study behind it.
 Faults card_field_faults(const FlashCard& card, const CardFields& want);
 
-// The rows of each choice as a layout table writes them:
-// "7/9-10/12" -> {{7}, {9, 10}, {12}}.
+// The rows of each choice, written choice by choice with "/" between and
+// "-" for a run of rows: "7/9-10/12" -> {{7}, {9, 10}, {12}}.
 std::vector<std::vector<int>> parse_choice_rows(const std::string& text);
 
 // The question pieces on `row`, in order.
@@ -128,8 +128,8 @@ void check_items(const FlashCard& card, const std::vector<std::vector<int>>& ite
 // column before the right side, and every one light grey on blue.
 void check_rows_listed(const FlashCard& card, const std::vector<int>& listed, Faults& faults);
 
-// A layout table's rewrite starts: one for each row of the right choice, in
-// order, each from `start_column`.
+// A card's rewrite starts: one for each row of the right choice, in order,
+// each from `start_column`.
 Faults rewrite_layout_faults(const std::vector<CellPos>& starts, const std::vector<std::vector<int>>& choices,
                              int right_choice, int start_column);
 

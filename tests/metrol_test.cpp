@@ -49,17 +49,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The whole screen's text as one line: rows joined by a blank, runs of
-// blanks made one, lower case; so a phrase broken over two rows is found.
-std::string prose(const Screen& screen) {
-    std::string all;
-    for (int row = 1; row <= 25; ++row) all += unframed_row(screen, row) + " ";
-    std::string squeezed;
-    for (char c : all)
-        if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
-    return lower(squeezed);
-}
-
 // The text of a statement: from its row (after "A. ") down to the row
 // before the next statement or the end of the text.
 std::string statement_text(const Screen& screen, int column, char letter) {
@@ -287,7 +276,7 @@ TEST(MetrolBank, ExplanationScreenLayout) {
         {1, {{3, 5}, {5, 5}}},
         {2, {{3, 5}, {5, 5}}},
         {3, {{3, 5}, {5, 5}, {6, 5}}},
-        {4, {{3, 5}, {5, 5}}},
+        {4, {{3, 5}, {5, 5}, {6, 5}}},
         {5, {{3, 5}, {5, 5}, {6, 5}}},
         {6, {{3, 5}, {5, 5}, {7, 8}, {8, 8}, {9, 8}}},
         {7, {{3, 5}, {5, 5}, {7, 16}, {9, 16}}},
@@ -344,8 +333,8 @@ TEST(MetrolAnswers, CombinationChoicesNameTheStatementsShown) {
     // Question 1's instruction is quoted on the screen; the explanation
     // takes its words: the vague criterion breaks A, "each panel" keeps B.
     const TopicQuestion& q1 = question(1);
-    const std::string asked = prose(q1.question_screen);
-    const std::string told = prose(q1.explanation_screen);
+    const std::string asked = screen_prose(q1.question_screen);
+    const std::string told = screen_prose(q1.explanation_screen);
     for (const char* phrase : {"looks poor", "each panel"}) {
         EXPECT_NE(asked.find(phrase), std::string::npos) << phrase;
         EXPECT_NE(told.find(phrase), std::string::npos) << phrase;
@@ -357,11 +346,11 @@ TEST(MetrolAnswers, CombinationChoicesNameTheStatementsShown) {
     const TopicQuestion& q6 = question(6);
     EXPECT_EQ(claimed(q6.choices[size_t(q6.right_choice - 1)]), (std::set<char>{'A', 'B', 'C'}));
     EXPECT_EQ(statement_rows(q6.question_screen, 8).size(), 3u);
-    EXPECT_NE(prose(q6.explanation_screen).find("all three"), std::string::npos);
+    EXPECT_NE(screen_prose(q6.explanation_screen).find("all three"), std::string::npos);
     const std::pair<char, const char*> matched[] = {{'A', "traceable to"}, {'B', "surroundings"}, {'C', "record"}};
     for (const auto& [letter, word] : matched) {
         EXPECT_NE(statement_text(q6.question_screen, 8, letter).find(word), std::string::npos) << letter;
-        EXPECT_NE(prose(q6.explanation_screen).find(word), std::string::npos) << word;
+        EXPECT_NE(screen_prose(q6.explanation_screen).find(word), std::string::npos) << word;
     }
 }
 
@@ -375,15 +364,21 @@ TEST(MetrolAnswers, ReinspectionKeyIsTheScreenedLot) {
     ASSERT_EQ(letters, "ABCD");
     for (size_t i = 0; i < q.choices.size(); ++i) EXPECT_EQ(q.choices[i].substr(3, 1), letters.substr(i, 1));
     const char keyed = q.choices[size_t(q.right_choice - 1)][3];
-    const std::string rule = prose(q.explanation_screen);
+    const std::string rule = screen_prose(q.explanation_screen);
     EXPECT_NE(rule.find("every unit"), std::string::npos);
     EXPECT_NE(rule.find("defective"), std::string::npos);
     for (char letter : letters) {
         const std::string statement = statement_text(q.question_screen, 5, letter);
         EXPECT_EQ(statement.find("every unit") != std::string::npos, letter == keyed) << letter << ": " << statement;
     }
-    EXPECT_NE(statement_text(q.question_screen, 5, 'B').find("second sample"), std::string::npos);
-    EXPECT_NE(rule.find("second sample cannot clear it"), std::string::npos);
+    // Where the explanation says when a lot may be resubmitted, it names the
+    // keyed statement's condition and no other statement's.
+    const std::vector<std::string_view> conditions = {"more than its share", "second sample", "every unit",
+                                                      "due for delivery"};
+    for (size_t i = 0; i < conditions.size(); ++i)
+        EXPECT_NE(statement_text(q.question_screen, 5, letters[i]).find(conditions[i]), std::string::npos)
+            << conditions[i];
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q, conditions, "resubmitted"));
 }
 
 // Question 2's line is completed by each choice; the explanation gives the
@@ -392,38 +387,42 @@ TEST(MetrolAnswers, ContractGoverns) {
     const TopicQuestion& q = question(2);
     for (std::string_view label : q.choices)
         EXPECT_TRUE(std::islower(static_cast<unsigned char>(label_text(label)[0]))) << label;
-    const std::string asked = prose(q.question_screen);
+    const std::string asked = screen_prose(q.question_screen);
     EXPECT_NE(asked.find("contract specifications and shop practice conflict,"), std::string::npos);
-    EXPECT_NE(std::string(q.choices[size_t(q.right_choice - 1)]).find("contract specifications"), std::string::npos);
-    EXPECT_NE(prose(q.explanation_screen).find("contract binds"), std::string::npos);
+    const std::vector<std::string_view> deciders = {"shop practice", "inspector", "cheaper", "supervisor", "contract"};
+    EXPECT_TRUE(names_stand_in_their_labels(q, deciders));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q, deciders));
 }
 
-// Questions 4 and 5: the explanation describes the keyed test and none of
-// the others.
+// Questions 4 and 5: where the explanation speaks of what is asked (oil on
+// the surface, creep), it names the keyed test or condition and no other.
+// Question 4's explanation also names every wrong test, by what it finds
+// instead; question 5's names constant strain apart, as another test's.
 TEST(MetrolAnswers, ExplanationsDescribeTheKeyedTest) {
     const TopicQuestion& q4 = question(4);
-    const std::string e4 = prose(q4.explanation_screen);
-    EXPECT_NE(e4.find("film of water"), std::string::npos);
-    EXPECT_NE(std::string(q4.choices[size_t(q4.right_choice - 1)]).find("Water-Break"), std::string::npos);
-    for (const char* other : {"copper", "salt", "penetrant"}) EXPECT_EQ(e4.find(other), std::string::npos) << other;
     for (const char* soil : {"oils", "greases", "waxes"})
-        EXPECT_NE(prose(q4.question_screen).find(soil), std::string::npos) << soil;
+        EXPECT_NE(screen_prose(q4.question_screen).find(soil), std::string::npos) << soil;
+    const std::vector<std::string_view> tests = {"magnetic", "salt", "dye", "water"};
+    EXPECT_TRUE(names_stand_in_their_labels(q4, tests));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q4, tests, "oil"));
+    const std::string e4 = screen_prose(q4.explanation_screen);
+    for (std::string_view test : tests) EXPECT_NE(e4.find(test), std::string::npos) << test;
 
     const TopicQuestion& q5 = question(5);
-    const std::string e5 = prose(q5.explanation_screen);
-    EXPECT_NE(e5.find("constant stress (load) at a constant temperature"), std::string::npos);
+    const std::string e5 = screen_prose(q5.explanation_screen);
+    const std::vector<std::string_view> conditions = {"rising stress", "cyclic stress", "constant strain",
+                                                      "constant stress"};
+    EXPECT_TRUE(names_stand_in_their_labels(q5, conditions));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q5, conditions, "creep"));
     EXPECT_NE(e5.find("strain against time"), std::string::npos);
-    // The one other choice the explanation names, held at constant strain,
-    // is another test.
-    EXPECT_NE(e5.find("constant strain measures stress relaxation"), std::string::npos);
-    EXPECT_EQ(std::string(q5.choices[2]), "3. constant strain at a constant temperature");
+    EXPECT_NE(e5.find(conditions[2]), std::string::npos);
 }
 
 // Question 7: the question names precision before accuracy; the keyed
 // label answers in that order, as the explanation's two definitions do.
 TEST(MetrolAnswers, PrecisionThenAccuracy) {
     const TopicQuestion& q = question(7);
-    const std::string asked = prose(q.question_screen);
+    const std::string asked = screen_prose(q.question_screen);
     const size_t precision = asked.find("precision"), accuracy = asked.find("accuracy");
     ASSERT_NE(precision, std::string::npos);
     ASSERT_NE(accuracy, std::string::npos);
@@ -432,8 +431,14 @@ TEST(MetrolAnswers, PrecisionThenAccuracy) {
     EXPECT_EQ(keyed.find("consist"), 0u);
     EXPECT_NE(keyed.find("& correct"), std::string::npos);
     const Screen& e = q.explanation_screen;
-    EXPECT_NE(lower(unframed_row(e, 5)).find("precision is how consistent"), std::string::npos);
-    EXPECT_NE(lower(unframed_row(e, 5)).find("accuracy how correct"), std::string::npos);
+    // Its lead line gives precision the keyed label's first word and
+    // accuracy its second, in that order; no other choice's words appear.
+    const std::string lead = lower(unframed_row(e, 5));
+    const size_t said[] = {lead.find("precision"), lead.find(keyed.substr(0, 7)), lead.find("accuracy"),
+                           lead.find(keyed.substr(keyed.find("& ") + 2, 7))};
+    for (size_t i = 0; i < 4; ++i) ASSERT_NE(said[i], std::string::npos) << i;
+    EXPECT_TRUE(std::is_sorted(std::begin(said), std::end(said)));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q, {"sensitiv", "linear", "consist", ""}));
     EXPECT_NE(unframed_row(e, 7).find("repeated readings"), std::string::npos);
     EXPECT_NE(unframed_row(e, 9).find("true value"), std::string::npos);
     // Only the keyed label puts consistency first and correctness second.

@@ -473,13 +473,15 @@ TEST(QcostAnswers, TotalQualityCostsLeaveOutSurplusStock) {
     EXPECT_EQ(dollars(q.choices[2]), sum_of(quarter, {INTERNAL_FAILURE, EXTERNAL_FAILURE}));
     EXPECT_EQ(dollars(q.choices[3]), sum_of(quarter, {APPRAISAL, INTERNAL_FAILURE, EXTERNAL_FAILURE}));
 
-    // The explanation names the cost it leaves out and gives the total.
+    // The explanation names the listed cost that the total leaves out, and
+    // no other listed cost (each known by its last word), and gives the total.
     const Screen& e = q.explanation_screen;
-    std::string left_out;
-    for (const Cost& c : quarter)
-        if (category(c.name) == NOT_QUALITY) left_out = c.name;
-    EXPECT_NE(unframed_row(e, 5).find("surplus stock is not a quality cost"), std::string::npos);
-    EXPECT_NE(left_out.find("surplus stock"), std::string::npos);
+    const std::string told = screen_prose(e);
+    for (const Cost& c : quarter) {
+        std::string last_word = c.name.substr(c.name.rfind(' ') + 1);
+        for (char& ch : last_word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(told.find(last_word) != std::string::npos, category(c.name) == NOT_QUALITY) << c.name;
+    }
     EXPECT_EQ(number_after(e, "total $"), quality);
 }
 

@@ -155,7 +155,8 @@ TEST(QplanBank, FramesAndNothingUnderTheMenus) {
             EXPECT_EQ(count_char(*screen, 218), 0);
         }
         // Only question 1's question frame stands inside columns 4-77.
-        EXPECT_EQ(row.question_frame.left >= 4 && row.question_frame.right <= 77, row.number == 1);
+        const CellRect frame = double_frame_corners(q.question_screen);
+        EXPECT_EQ(frame.left >= 4 && frame.right <= 77, row.number == 1);
     }
 }
 
@@ -350,11 +351,15 @@ TEST(QplanAnswers, FoodRulesTheOneNotRequired) {
             EXPECT_EQ(required.count(q.choices[i][3]), 1u) << q.choices[i];
         }
     }
-    // The not-required statement is the outside laboratory test, on both screens.
-    const int statement_row = 7 + 2 * (keyed - 'A');
-    EXPECT_EQ(text_at(q.question_screen, 8, statement_row, 1)[0], keyed);
-    EXPECT_NE(screen_row(q.question_screen, statement_row).find("outside laboratory"), std::string::npos);
-    EXPECT_NE(screen_row(e, 6).find("outside laboratory"), std::string::npos);
+    // In its words the explanation speaks of the keyed statement's rule and
+    // of no other's: each name is a phrase of its own statement.
+    const std::vector<std::string_view> rules = {"outside laboratory", "wash", "utensils", "pests"};
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const int statement_row = 7 + 2 * int(i);
+        EXPECT_EQ(text_at(q.question_screen, 8, statement_row, 1)[0], 'A' + int(i));
+        EXPECT_NE(screen_row(q.question_screen, statement_row).find(rules[i]), std::string::npos) << rules[i];
+    }
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(q, rules));
 }
 
 // Question 4: the keyed function is the second one the explanation lists,
@@ -363,16 +368,25 @@ TEST(QplanAnswers, FoodRulesTheOneNotRequired) {
 TEST(QplanAnswers, ReviewBoardNeglectsTheSecondFunction) {
     const TopicQuestion& q = question(4);
     const Screen& e = q.explanation_screen;
-    EXPECT_NE(screen_row(e, 5).find("neglect the second"), std::string::npos);
+    // The lead line says which of the numbered functions boards neglect.
+    const std::string lead = screen_row(e, 5);
+    const size_t neglect = lead.find("neglect");
+    ASSERT_NE(neglect, std::string::npos) << lead;
+    int neglected = 0;
+    for (const auto& [word, number] : {std::pair{"first", 1}, std::pair{"second", 2}})
+        if (lead.find(word, neglect) != std::string::npos) neglected = number;
+    ASSERT_NE(neglected, 0) << lead;
+    const int neglected_row = 7 + 2 * (neglected - 1);
+    EXPECT_EQ(text_at(e, 16, neglected_row, 2), std::to_string(neglected) + ".");
     std::string keyed(q.choices[size_t(q.right_choice - 1)].substr(3));
     const size_t blank = keyed.find(' ');
     ASSERT_NE(blank, std::string::npos);
     EXPECT_LE(blank, 13u);
     EXPECT_LE(keyed.size() - blank - 1, 14u);
-    std::string second = screen_row(e, 9).substr(18);
+    std::string second = screen_row(e, neglected_row).substr(18);
     for (char& c : second) c = char(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(second.substr(0, keyed.size() + 1), keyed + ":");
-    std::string first = screen_row(e, 7);
+    std::string first = screen_row(e, 7 + 2 * (2 - neglected));
     for (char& c : first) c = char(std::tolower(static_cast<unsigned char>(c)));
     const std::string_view marks[] = {"disposition", "", "as is", "rework", "scrap"};
     for (size_t i = 0; i < q.choices.size(); ++i) {
@@ -385,16 +399,15 @@ TEST(QplanAnswers, ReviewBoardNeglectsTheSecondFunction) {
     }
 }
 
-// Questions 1 and 2: the explanation and question speak of the keyed
-// answer, not of the others.
+// Questions 1 and 2: the explanation speaks of the keyed answer, not of
+// the others.
 TEST(QplanAnswers, ExplanationsBackTheKeyedWords) {
-    const Screen& e2 = question(2).explanation_screen;
-    EXPECT_EQ(screen_row(e2, 5).substr(4, 33), "Classification of characteristics");
-    EXPECT_NE(screen_row(question(2).question_screen, 3).find("critical, major or minor"), std::string::npos);
-    const std::string e1 = screen_row(question(1).explanation_screen, 5);
-    EXPECT_NE(e1.find("requirements"), std::string::npos);
-    EXPECT_NE(question(1).choices[1].find("requirements"), std::string_view::npos);
-    for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(question(1).choices[i].find("requirements"), std::string_view::npos);
+    const std::vector<std::string_view> steps = {"manual", "requirements", "first shipment", "plant"};
+    EXPECT_TRUE(names_stand_in_their_labels(question(1), steps));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(question(1), steps));
+    const std::vector<std::string_view> analyses = {"capability", "stack-up", "classification", "sampling"};
+    EXPECT_TRUE(names_stand_in_their_labels(question(2), analyses));
+    EXPECT_TRUE(explanation_names_only_the_keyed_choice(question(2), analyses));
 }
 
 // ---- the whole program -------------------------------------------------------------

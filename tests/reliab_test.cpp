@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -502,7 +503,15 @@ TEST(ReliabAnswers, DataSystemFeedsTheMtbf) {
     const TopicQuestion& q = question(5);
     const std::vector<Fraction> f = fractions(q.explanation_screen);
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_NE(screen_row(q.explanation_screen, 7).find("Mean time between failures ="), std::string::npos);
+    // The fraction is worked out as the MTBF: the words left of its bar,
+    // before the "=", are the ones the letters stand for.
+    const std::string worked = unframed_row(q.explanation_screen, f[0].row).substr(0, size_t(f[0].left - 1));
+    const size_t equals = worked.rfind('=');
+    ASSERT_NE(equals, std::string::npos) << worked;
+    std::string initials;
+    for (size_t i = 0; i < equals; ++i)
+        if (worked[i] != ' ' && (i == 0 || worked[i - 1] == ' ')) initials += char(std::toupper(static_cast<unsigned char>(worked[i])));
+    EXPECT_EQ(initials, "MTBF") << worked;
     auto trimmed = [](std::string s) {
         s.erase(0, s.find_first_not_of(' '));
         s.erase(s.find_last_not_of(' ') + 1);

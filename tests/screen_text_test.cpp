@@ -65,7 +65,9 @@ std::string differences(const Page& want, const Page& got) {
     return out;
 }
 
-// The frame as its table writes it: light grey on blue but for the prompt.
+// The title frame cell by cell: the double frame over columns 2-79 of all
+// 25 rows, the maker's lines and the prompt, light grey on blue but for the
+// prompt.
 Page expected_title_frame(std::string_view prompt) {
     Page p = filled_page(' ', GREY_ON_BLUE);
     put(p, 2, 1, 201, GREY_ON_BLUE);

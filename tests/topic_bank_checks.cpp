@@ -342,6 +342,31 @@ std::string unframed_row(const Screen& screen, int row) {
     return line;
 }
 
+std::string screen_prose(const Screen& screen) {
+    std::string prose;
+    for (int row = 1; row <= 25; ++row) {
+        for (char c : unframed_row(screen, row) + " ") {
+            if (c == ' ' && (prose.empty() || prose.back() == ' ')) continue;
+            prose += char(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!prose.empty() && prose.back() == ' ') prose.pop_back();
+    return prose;
+}
+
+CellRect double_frame_corners(const Screen& screen) {
+    for (const ScreenText& p : screen) {
+        if (p.text.size() < 2 || p.text.front() != DOUBLE_LINE.top_left || p.text.back() != DOUBLE_LINE.top_right)
+            continue;
+        const int left = p.column, right = p.column + int(p.text.size()) - 1;
+        for (const ScreenText& q : screen)
+            if (q.row > p.row && q.column == left && q.text.size() == p.text.size() &&
+                q.text.front() == DOUBLE_LINE.bottom_left)
+                return {left, p.row, right, q.row};
+    }
+    return {0, 0, 0, 0};
+}
+
 int count_char(const Screen& screen, unsigned char c) {
     int n = 0;
     for (const std::string& line : screen_rows(screen))
@@ -391,6 +416,71 @@ void expect_keyed(const TopicQuestion& q, double computed, WrongChoices words, S
                 << q.choices[i];
         }
     }
+}
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The prose cut at the end of each sentence and at each semicolon or colon.
+std::vector<std::string> clauses(const std::string& prose) {
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < prose.size(); ++i) {
+        const char c = prose[i];
+        const bool ends = (c == '.' || c == ';' || c == ':') && (i + 1 == prose.size() || prose[i + 1] == ' ');
+        if (ends) {
+            out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+::testing::AssertionResult explanation_names_only_the_keyed_choice(const TopicQuestion& q,
+                                                                   const std::vector<std::string_view>& names,
+                                                                   std::string_view subject) {
+    if (names.size() != q.choices.size())
+        return ::testing::AssertionFailure() << names.size() << " names for " << q.choices.size() << " choices";
+    if (q.right_choice < 1 || size_t(q.right_choice) > names.size() || names[size_t(q.right_choice - 1)].empty())
+        return ::testing::AssertionFailure() << "no name for the right choice " << int(q.right_choice);
+    const std::string prose = screen_prose(q.explanation_screen);
+    const std::string about = lowered(subject);
+    bool spoken_of = false, keyed_named = false;
+    for (const std::string& clause : clauses(prose)) {
+        if (clause.find(about) == std::string::npos) continue;
+        spoken_of = true;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i].empty() || clause.find(lowered(names[i])) == std::string::npos) continue;
+            if (int(i) + 1 == q.right_choice) {
+                keyed_named = true;
+            } else {
+                return ::testing::AssertionFailure() << "choice " << i + 1 << " (\"" << names[i] << "\") is named in \""
+                                                     << clause << "\"";
+            }
+        }
+    }
+    if (!spoken_of) return ::testing::AssertionFailure() << "no clause speaks of \"" << subject << "\": " << prose;
+    if (!keyed_named)
+        return ::testing::AssertionFailure() << "the right choice " << int(q.right_choice) << " (\""
+                                             << names[size_t(q.right_choice - 1)] << "\") is not named: " << prose;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult names_stand_in_their_labels(const TopicQuestion& q,
+                                                       const std::vector<std::string_view>& names) {
+    if (names.size() != q.choices.size())
+        return ::testing::AssertionFailure() << names.size() << " names for " << q.choices.size() << " choices";
+    for (size_t i = 0; i < names.size(); ++i)
+        if (lowered(q.choices[i]).find(lowered(names[i])) == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << names[i] << "\" is not in \"" << q.choices[i] << "\"";
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult shows_screen(const Snapshot& s, const Screen& screen, const CellRect& hidden,

@@ -123,6 +123,15 @@ std::map<int, int> first_text_columns(const Screen& screen);
 // trailing blanks removed.
 std::string unframed_row(const Screen& screen, int row);
 
+// The screen's words as one line: its rows, the double frame blanked,
+// joined by a blank, each run of blanks made one, in lower case; so a
+// phrase broken over two rows reads whole.
+std::string screen_prose(const Screen& screen);
+
+// The corners of the screen's double frame (its top-left corner piece and
+// the run of sides it starts); {0, 0, 0, 0} when it has none.
+CellRect double_frame_corners(const Screen& screen);
+
 // How many cells of the screen as shown hold the character c.
 int count_char(const Screen& screen, unsigned char c);
 
@@ -155,6 +164,22 @@ enum class StandOff { AnyOtherValue, BeyondRounding };
 // to it).
 void expect_keyed(const TopicQuestion& q, double computed, WrongChoices words = WrongChoices::MayBeWords,
                   StandOff stand_off = StandOff::AnyOtherValue);
+
+// `names` holds, in choice order, words that tell each choice from the
+// others ("" leaves a choice aside). The explanation, read as prose and cut
+// into clauses at ". ", "; " and ": ", names the right choice in a clause
+// that speaks of `subject` and names no other choice in any such clause
+// (with no subject, every clause counts). So a key moved to another choice,
+// or an explanation that backs a wrong choice, fails it, while a reworded
+// explanation that still backs the right one passes.
+::testing::AssertionResult explanation_names_only_the_keyed_choice(const TopicQuestion& q,
+                                                                   const std::vector<std::string_view>& names,
+                                                                   std::string_view subject = {});
+
+// Each entry of `names` ("" aside) stands in its own choice's label, case
+// aside.
+::testing::AssertionResult names_stand_in_their_labels(const TopicQuestion& q,
+                                                       const std::vector<std::string_view>& names);
 
 // ---- the questions at work on the scripted backend --------------------------
 

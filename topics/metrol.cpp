@@ -128,8 +128,10 @@ TopicQuestion question_3() {
 // ---------------------------------------------------------------------------
 // 4. Water spreads in an unbroken film over a clean surface and breaks into
 // drops or patches where oil, grease or wax remains: the water-break test.
-// Wrong: the copper sulfate test finds free iron on stainless steel; salt
-// spray tests resistance to corrosion; dye penetrant finds surface cracks.
+// Wrong: magnetic particles gather where a crack or other flaw in iron or
+// steel disturbs the magnetic field, and dye penetrant seeps into flaws open
+// to the surface; a film on the surface shows in neither. Salt spray works
+// on a finished coating, for hours or days, to rate how it resists corrosion.
 TopicQuestion question_4() {
     //   1         2         3         4         5         6         7
     // 890123456789012345678901234567890123456789012345678901234567890123456789
@@ -140,7 +142,8 @@ TopicQuestion question_4() {
 )")});
 
     Screen explanation = joined({double_frame(2, 2, 78, 24), header(), pieces_from_picture(5, R"(
-    A clean surface holds an unbroken film of water; oil or wax breaks it.
+    Oil, grease or wax breaks the film of water that a clean surface holds.
+    Magnetic particles and dye mark cracks; salt spray rates corrosion.
 )")});
 
     return {
@@ -148,7 +151,7 @@ TopicQuestion question_4() {
         .question_screen = question,
         .explanation_screen = explanation,
         .explanation_sound = sound_fall,
-        .choices = {"1. the Copper Sulfate Test", "2. the Salt-Spray (Fog) Test", "3. the Liquid Dye-Penetrant Test",
+        .choices = {"1. the Magnetic-Particle Test", "2. the Salt-Spray (Fog) Test", "3. the Liquid Dye-Penetrant Test",
                     "4. the Water-Break Test "},
         .choice_count = 4,
         .right_choice = 4,
