@@ -142,8 +142,7 @@ TopicQuestion question_4() {
 )")});
 
     Screen explanation = joined({double_frame(2, 2, 78, 24), header(), pieces_from_picture(5, R"(
-    Oil, grease or wax breaks the film of water that a clean surface holds.
-    Magnetic particles and dye mark cracks; salt spray rates corrosion.
+    Water breaks on oil; magnetic or dye tests find cracks, salt spray rust.
 )")});
 
     return {
