@@ -1,19 +1,40 @@
 // Terminal input decoding: keys in the xterm, VT220, rxvt and Linux console
 // forms, UTF-8 text, and xterm mouse reports (SGR, and the old byte form).
+//
+// Byte by byte, so that where a read happens to end makes no difference, and
+// a sequence of any length costs no more memory than a short one. Control
+// sequences and terminal strings are always taken whole; those the program
+// has no use for are dropped, never typed.
 #include "terminal_input.h"
+
+#include <algorithm>
 
 #include "cp437.h"
 #include "platform.h"
 
 namespace {
 
-constexpr char ESC = '\x1b';
+constexpr uint8_t ESC = 0x1b;
+constexpr uint8_t BEL = 0x07;
+// CSI in one byte. In UTF-8 it can only be a continuation byte, so where no
+// character's lead byte stands before it, it is the terminal's CSI.
+constexpr uint8_t CSI_BYTE = 0x9b;
 
-enum class Parse { Done, NeedMore, Bad };
+constexpr int SATURATED = 1000000000;  // a field's value never grows past this
+constexpr int MOUSE_BUTTON_MAX = 255;
+constexpr int MOUSE_CELL_MAX = 65535;  // no terminal is wider or taller
 
-struct Step {
-    Parse result;
-    size_t length;  // bytes used (Done and Bad)
+enum State : uint8_t {
+    GROUND,
+    ESCAPE,      // Esc
+    EXTRA,       // Esc and the start of one of the description's keys
+    CSI,         // Esc [ (or the one byte), parameters and intermediates
+    BRACKET,     // Esc [ [: the Linux console's F1-F5 follow
+    BYTE_MOUSE,  // Esc [ M: the old report's three bytes follow
+    SS3,         // Esc O
+    STRING,      // Esc ] or Esc P: a terminal's string, up to BEL or Esc backslash
+    STRING_ESC,  // an Esc inside it
+    UTF8,        // a character's lead byte came
 };
 
 void key(std::vector<InputEvent>& out, uint8_t code) { out.push_back({InputKind::Key, code}); }
@@ -21,7 +42,7 @@ void extended(std::vector<InputEvent>& out, uint8_t scan) { out.push_back({Input
 
 // The keys that end in a letter: arrows, Home, End and F1-F4 (SS3 or CSI,
 // with or without modifier parameters, which are not told apart).
-int scan_for_final(char final) {
+int scan_for_final(uint8_t final) {
     switch (final) {
     case 'A': return SCAN_UP;
     case 'B': return SCAN_DOWN;
@@ -55,30 +76,38 @@ int scan_for_tilde(int n) {
     }
 }
 
-// Reads up to three decimal parameters separated by ';'.
-void parse_params(std::string_view p, int* values, int count, int& found) {
-    found = 0;
-    int v = 0;
-    bool have = false;
-    for (char c : p) {
-        if (c >= '0' && c <= '9') {
-            v = v * 10 + (c - '0');
-            if (v > 100000) v = 100000;
-            have = true;
-        } else if (c == ';') {
-            if (found < count) values[found] = have ? v : 0;
-            ++found;
-            v = 0;
-            have = false;
-        }
-    }
-    if (have || found > 0) {
-        if (found < count) values[found] = have ? v : 0;
-        ++found;
+void plain_byte(std::vector<InputEvent>& out, uint8_t b) {
+    switch (b) {
+    case 0x03: out.push_back({InputKind::Break}); return;
+    case 0x0A: case 0x0D: key(out, 13); return;
+    case 0x7F: case 0x08: key(out, 8); return;
+    case 0x00: return;  // Ctrl+Space: a 0 here would read as an extended key
+    default: key(out, b); return;
     }
 }
 
+void begin(InputDecoder& d, State state, uint8_t b) {
+    d.at = InputProgress{};
+    d.at.state = state;
+    d.pending.assign(1, char(b));
+}
+
+void keep(InputDecoder& d, uint8_t b) {
+    if (d.pending.size() < INPUT_PENDING_MAX)
+        d.pending.push_back(char(b));
+    else
+        d.at.cut = true;
+}
+
+void finish(InputDecoder& d) {
+    d.at = InputProgress{};
+    d.pending.clear();
+}
+
+// A report with a field out of range is wild and dropped whole; a cell
+// beyond the screen is its edge.
 void mouse_report(InputDecoder& d, std::vector<InputEvent>& out, int b, int x, int y, bool release) {
+    if (b < 0 || b > MOUSE_BUTTON_MAX || x < 1 || x > MOUSE_CELL_MAX || y < 1 || y > MOUSE_CELL_MAX) return;
     if (b & 64) {
         // Wheel: only the position counts.
     } else if (b & 32) {
@@ -101,200 +130,288 @@ void mouse_report(InputDecoder& d, std::vector<InputEvent>& out, int b, int x, i
         }
     }
     InputEvent e{InputKind::Mouse};
-    e.column = x;
-    e.row = y;
+    e.column = std::min(x, SCREEN_COLUMNS);
+    e.row = std::min(y, SCREEN_ROWS);
     e.left = d.left;
     e.right = d.right;
     out.push_back(e);
 }
 
-// CSI: ESC [ then parameters, intermediates and a final byte.
-Step parse_csi(InputDecoder& d, std::string_view s, std::vector<InputEvent>& out) {
-    // s starts with ESC [
-    if (s.size() < 3) return {Parse::NeedMore, 0};
-    char first = s[2];
-    if (first == 'M') {  // old mouse form: three bytes, each 32 + value
-        if (s.size() < 6) return {Parse::NeedMore, 0};
-        int b = uint8_t(s[3]) - 32, x = uint8_t(s[4]) - 32, y = uint8_t(s[5]) - 32;
-        mouse_report(d, out, b, x, y, false);
-        return {Parse::Done, 6};
-    }
-    if (first == '[') {  // Linux console F1-F5: ESC [ [ A..E
-        if (s.size() < 4) return {Parse::NeedMore, 0};
-        char c = s[3];
-        if (c >= 'A' && c <= 'E') extended(out, uint8_t(SCAN_F1 + (c - 'A')));
-        return {Parse::Done, 4};
-    }
-    size_t i = 2;
-    while (i < s.size() && uint8_t(s[i]) >= 0x30 && uint8_t(s[i]) <= 0x3F) ++i;
-    while (i < s.size() && uint8_t(s[i]) >= 0x20 && uint8_t(s[i]) <= 0x2F) ++i;
-    if (i == s.size()) return {Parse::NeedMore, 0};
-    char final = s[i];
-    if (uint8_t(final) < 0x40 || uint8_t(final) > 0x7E) return {Parse::Bad, i};
-    std::string_view params = s.substr(2, i - 2);
-    size_t length = i + 1;
-
-    if (!params.empty() && params[0] == '<') {  // SGR mouse report
-        if (final != 'M' && final != 'm') return {Parse::Done, length};
-        int v[3] = {0, 0, 0}, found = 0;
-        parse_params(params.substr(1), v, 3, found);
-        if (found >= 3) mouse_report(d, out, v[0], v[1], v[2], final == 'm');
-        return {Parse::Done, length};
-    }
-    if (!params.empty() && (params[0] == '?' || params[0] == '>' || params[0] == '=')) return {Parse::Done, length};
-
-    if (final == '~') {
-        int v[2] = {0, 0}, found = 0;
-        parse_params(params, v, 2, found);
-        int scan = found > 0 ? scan_for_tilde(v[0]) : -1;
-        if (scan >= 0) extended(out, uint8_t(scan));
-        return {Parse::Done, length};
-    }
-    int scan = scan_for_final(final);
-    if (scan >= 0) extended(out, uint8_t(scan));
-    return {Parse::Done, length};
-}
-
-// SS3: ESC O and one byte (application cursor keys, F1-F4, keypad Enter);
-// a few terminals put modifier digits between.
-Step parse_ss3(std::string_view s, std::vector<InputEvent>& out) {
-    size_t i = 2;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
-    if (i == s.size()) return {Parse::NeedMore, 0};
-    char final = s[i];
-    if (final == 'M') {
-        key(out, 13);
+// A parameter byte (30-3F) of a control sequence.
+void csi_parameter(InputProgress& p, uint8_t b) {
+    bool first = !p.any && p.marker == 0;
+    if (p.intermediate) {
+        p.ignore = true;  // a parameter after an intermediate: malformed
+    } else if (b >= '<') {
+        if (first)
+            p.marker = char(b);
+        else
+            p.ignore = true;
+    } else if (b == ':') {
+        p.any = true;
+        p.ignore = true;  // sub-parameters: no key or report of ours has them
+    } else if (b == ';') {
+        p.any = true;
+        if (!p.digit) p.blank = true;
+        p.digit = false;
+        if (p.separators < 255) ++p.separators;
     } else {
-        int scan = scan_for_final(final);
-        if (scan >= 0) extended(out, uint8_t(scan));
-    }
-    return {Parse::Done, i + 1};
-}
-
-// A sequence from the terminal's description: matched, a prefix of one, or neither.
-Step parse_extra(const InputDecoder& d, std::string_view s, std::vector<InputEvent>& out) {
-    bool prefix = false;
-    for (const KeySequence& k : d.extra) {
-        if (s.size() >= k.bytes.size()) {
-            if (s.substr(0, k.bytes.size()) == k.bytes) {
-                extended(out, k.scan);
-                return {Parse::Done, k.bytes.size()};
-            }
-        } else if (std::string_view(k.bytes).substr(0, s.size()) == s) {
-            prefix = true;
+        p.any = true;
+        p.digit = true;
+        if (p.separators < 3) {
+            int& v = p.value[p.separators];
+            v = v >= SATURATED / 10 ? SATURATED : v * 10 + (b - '0');
         }
     }
-    return {prefix ? Parse::NeedMore : Parse::Bad, 0};
 }
 
-Step parse_escape(InputDecoder& d, std::string_view s, std::vector<InputEvent>& out) {
-    Step extra = parse_extra(d, s, out);
-    if (extra.result != Parse::Bad) return extra;
-    if (s.size() < 2) return {Parse::NeedMore, 0};
-    if (s[1] == '[') return parse_csi(d, s, out);
-    if (s[1] == 'O') return parse_ss3(s, out);
-    // Esc followed by anything else: the Esc key, and the rest on its own.
-    key(out, 27);
-    return {Parse::Done, 1};
+void csi_final(InputDecoder& d, uint8_t final, std::vector<InputEvent>& out) {
+    InputProgress p = d.at;
+    bool bare = !p.any && p.marker == 0 && !p.intermediate;
+    if (bare && final == '[') {
+        d.at.state = BRACKET;
+        return;
+    }
+    if (bare && final == 'M') {
+        d.at.state = BYTE_MOUSE;
+        d.at.need = 3;
+        return;
+    }
+    finish(d);
+    if (p.ignore || p.intermediate) return;
+    if (p.marker == '<') {  // SGR mouse report: exactly three fields, none empty
+        if ((final == 'M' || final == 'm') && p.separators == 2 && !p.blank && p.digit)
+            mouse_report(d, out, p.value[0], p.value[1], p.value[2], final == 'm');
+        return;
+    }
+    if (p.marker != 0 || p.separators > 1) return;  // answers to queries; no key has three fields
+    int scan = final == '~' ? scan_for_tilde(p.value[0]) : scan_for_final(final);
+    if (scan >= 0) extended(out, uint8_t(scan));
 }
 
-size_t utf8_length(uint8_t lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
+void feed(InputDecoder& d, uint8_t b, std::vector<InputEvent>& out, bool extras);
+
+void feed_all(InputDecoder& d, std::string_view bytes, std::vector<InputEvent>& out, bool extras) {
+    for (char c : bytes) feed(d, uint8_t(c), out, extras);
 }
 
-void plain_byte(std::vector<InputEvent>& out, uint8_t b) {
-    switch (b) {
-    case 0x03: out.push_back({InputKind::Break}); return;
-    case 0x0A: case 0x0D: key(out, 13); return;
-    case 0x7F: case 0x08: key(out, 8); return;
-    case 0x00: return;  // Ctrl+Space: a 0 here would read as an extended key
-    default: key(out, b); return;
+void ground(InputDecoder& d, uint8_t b, std::vector<InputEvent>& out, bool extras) {
+    if (b == ESC) {
+        begin(d, extras && !d.extra.empty() ? EXTRA : ESCAPE, b);
+        return;
+    }
+    if (b == CSI_BYTE) {
+        begin(d, CSI, b);
+        return;
+    }
+    if (b < 0x80) {
+        plain_byte(out, b);
+        return;
+    }
+    // A UTF-8 lead byte, with the range its next byte must fall in (no
+    // overlong forms, no surrogates, nothing past U+10FFFF).
+    uint8_t need, low = 0x80, high = 0xBF;
+    char32_t code;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+        code = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        code = b & 0x0F;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        code = b & 0x07;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return;  // a stray continuation byte, or one that starts no character
+    }
+    begin(d, UTF8, b);
+    d.at.need = need;
+    d.at.low = low;
+    d.at.high = high;
+    d.at.code = code;
+}
+
+void feed(InputDecoder& d, uint8_t b, std::vector<InputEvent>& out, bool extras) {
+    InputProgress& p = d.at;
+    switch (p.state) {
+    case GROUND: ground(d, b, out, extras); return;
+
+    case ESCAPE:
+        if (b == '[' || b == 'O' || b == ']' || b == 'P') {
+            keep(d, b);
+            p.state = b == '[' ? CSI : b == 'O' ? SS3 : STRING;
+            return;
+        }
+        // Esc followed by anything else: the Esc key, and the rest on its own.
+        finish(d);
+        key(out, 27);
+        ground(d, b, out, extras);
+        return;
+
+    case EXTRA: {
+        keep(d, b);  // never cut: no key string is longer than what is kept
+        for (const KeySequence& k : d.extra)
+            if (k.bytes == d.pending) {
+                finish(d);
+                extended(out, k.scan);
+                return;
+            }
+        for (const KeySequence& k : d.extra)
+            if (k.bytes.size() > d.pending.size() && k.bytes.compare(0, d.pending.size(), d.pending) == 0) return;
+        // None of them: read the bytes again in the built-in forms.
+        std::string bytes = std::move(d.pending);
+        finish(d);
+        feed(d, uint8_t(bytes[0]), out, false);
+        feed_all(d, std::string_view(bytes).substr(1), out, extras);
+        return;
+    }
+
+    case CSI:
+        if (b >= 0x20 && b <= 0x7E) keep(d, b);
+        if (b >= 0x30 && b <= 0x3F) {
+            csi_parameter(p, b);
+        } else if (b >= 0x20 && b <= 0x2F) {
+            p.intermediate = true;
+        } else if (b >= 0x40 && b <= 0x7E) {
+            csi_final(d, b, out);
+        } else {
+            // Cut by a control or a byte of text: what came is dropped.
+            finish(d);
+            ground(d, b, out, extras);
+        }
+        return;
+
+    case BRACKET:
+        finish(d);
+        if (b >= 'A' && b <= 'E')
+            extended(out, uint8_t(SCAN_F1 + (b - 'A')));
+        else
+            ground(d, b, out, extras);  // Esc [ [ alone is a sequence of no use
+        return;
+
+    case BYTE_MOUSE: {
+        keep(d, b);
+        if (--p.need > 0) return;
+        const std::string& s = d.pending;
+        size_t n = s.size();
+        int button = uint8_t(s[n - 3]) - 32, x = uint8_t(s[n - 2]) - 32, y = uint8_t(s[n - 1]) - 32;
+        finish(d);
+        mouse_report(d, out, button, x, y, false);
+        return;
+    }
+
+    case SS3:
+        // Application keys; a few terminals put modifier digits between.
+        if ((b >= '0' && b <= '9') || b == ';') {
+            keep(d, b);
+            return;
+        }
+        finish(d);
+        if (b < 0x20 || b > 0x7E) {
+            ground(d, b, out, extras);
+        } else if (b == 'M') {
+            key(out, 13);
+        } else {
+            int scan = scan_for_final(b);
+            if (scan >= 0) extended(out, uint8_t(scan));
+        }
+        return;
+
+    case STRING:
+        if (b == BEL) {
+            finish(d);
+            return;
+        }
+        keep(d, b);
+        if (b == ESC) p.state = STRING_ESC;
+        return;
+
+    case STRING_ESC: {
+        if (b == '\\') {
+            finish(d);
+            return;
+        }
+        // No proper end: not a terminal's string but keys, read as typed;
+        // unless it grew too long to have been typed.
+        std::string typed = std::move(d.pending);
+        bool cut = p.cut;
+        finish(d);
+        if (!cut) {
+            typed.pop_back();  // the Esc, read below
+            key(out, 27);
+            feed_all(d, std::string_view(typed).substr(1), out, extras);
+        }
+        feed(d, ESC, out, extras);
+        feed(d, b, out, extras);
+        return;
+    }
+
+    case UTF8:
+        if (b < p.low || b > p.high) {
+            finish(d);  // cut short: what came is no character
+            ground(d, b, out, extras);
+            return;
+        }
+        keep(d, b);
+        p.code = (p.code << 6) | (b & 0x3F);
+        p.low = 0x80;
+        p.high = 0xBF;
+        if (--p.need == 0) {
+            int code = unicode_to_cp437(p.code);
+            finish(d);
+            if (code >= 0x20) key(out, uint8_t(code));  // characters of page 437 only
+        }
+        return;
+
+    default: finish(d); return;
     }
 }
 
 }  // namespace
 
 void input_feed(InputDecoder& d, std::string_view bytes, std::vector<InputEvent>& out) {
-    d.pending.append(bytes);
-    std::string_view s = d.pending;
-    size_t i = 0;
-    while (i < s.size()) {
-        uint8_t b = uint8_t(s[i]);
-        std::string_view rest = s.substr(i);
-        if (b == uint8_t(ESC)) {
-            std::vector<InputEvent> events;
-            Step step = parse_escape(d, rest, events);
-            if (step.result == Parse::NeedMore) break;
-            out.insert(out.end(), events.begin(), events.end());
-            i += step.length > 0 ? step.length : 1;
-            continue;
-        }
-        if (b >= 0x80) {
-            size_t n = utf8_length(b);
-            if (n == 0) {  // a stray continuation byte
-                ++i;
-                continue;
-            }
-            if (rest.size() < n) {
-                bool valid = true;
-                for (size_t k = 1; k < rest.size(); ++k)
-                    if ((uint8_t(rest[k]) & 0xC0) != 0x80) valid = false;
-                if (valid) break;
-                ++i;
-                continue;
-            }
-            char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-            bool valid = true;
-            for (size_t k = 1; k < n; ++k) {
-                uint8_t cont = uint8_t(rest[k]);
-                if ((cont & 0xC0) != 0x80) valid = false;
-                c = (c << 6) | (cont & 0x3F);
-            }
-            if (!valid) {
-                ++i;
-                continue;
-            }
-            int code = unicode_to_cp437(c);
-            if (code >= 0x20) key(out, uint8_t(code));  // characters of page 437 only
-            i += n;
-            continue;
-        }
-        plain_byte(out, b);
-        ++i;
-    }
-    d.pending.erase(0, i);
+    feed_all(d, bytes, out, true);
 }
 
 bool input_waiting(const InputDecoder& d) { return !d.pending.empty(); }
 
 void input_timeout(InputDecoder& d, std::vector<InputEvent>& out) {
-    const std::string& p = d.pending;
-    if (p.size() == 1 && p[0] == ESC) {
+    const std::string p = d.pending;  // a copy: finish clears it, and the rest may refill it
+    InputProgress at = d.at;
+    finish(d);
+    // Half a character, the one-byte CSI and anything too long to keep are dropped.
+    if (p.empty() || uint8_t(p[0]) != ESC || at.cut) return;
+    switch (at.state) {
+    case ESCAPE: key(out, 27); return;
+    case CSI:
+    case SS3:
+        if (p.size() == 2) {
+            key(out, 27);
+            plain_byte(out, uint8_t(p[1]));
+        }
+        return;
+    case STRING:
+    case STRING_ESC:
         key(out, 27);
-    } else if (p.size() == 2 && p[0] == ESC) {
-        key(out, 27);
-        plain_byte(out, uint8_t(p[1]));
-    } else if (!p.empty()) {
+        feed_all(d, std::string_view(p).substr(1), out, false);
+        input_timeout(d, out);
+        return;
+    case EXTRA:
         // Held back as the start of one of the description's keys that never
-        // came: read it in the built-in forms, and drop what is still unfinished.
-        InputDecoder plain;
-        plain.left = d.left;
-        plain.right = d.right;
-        std::vector<InputEvent> events;
-        input_feed(plain, p, events);
-        d.left = plain.left;
-        d.right = plain.right;
-        out.insert(out.end(), events.begin(), events.end());
+        // came: read it in the built-in forms.
+        feed_all(d, p, out, false);
+        input_timeout(d, out);
+        return;
+    default: return;
     }
-    d.pending.clear();
 }
 
 void input_add_sequence(InputDecoder& d, std::string_view bytes, uint8_t scan) {
-    if (bytes.size() < 2 || bytes[0] != ESC) return;
+    if (bytes.size() < 2 || bytes.size() > INPUT_PENDING_MAX || uint8_t(bytes[0]) != ESC) return;
     for (const KeySequence& k : d.extra)
         if (k.bytes == bytes) return;
     d.extra.push_back({std::string(bytes), scan});

@@ -31,10 +31,30 @@ struct KeySequence {
     uint8_t scan;
 };
 
+// How far the decoder has come inside an unfinished sequence. The fields of
+// a control sequence are kept as saturated numbers, so that one of any
+// length is read in full without being stored.
+struct InputProgress {
+    uint8_t state = 0;
+    bool cut = false;        // `pending` holds only the first bytes of it
+    // UTF-8: continuation bytes still to come, the range of the next one, the code so far
+    uint8_t need = 0, low = 0, high = 0;
+    char32_t code = 0;
+    // Control sequence: private marker, fields (';' seen), the first three values
+    char marker = 0;
+    bool any = false, digit = false, blank = false, intermediate = false, ignore = false;
+    int separators = 0;
+    int value[3] = {0, 0, 0};
+};
+
+// An unfinished sequence keeps at most this many of its bytes in `pending`.
+constexpr size_t INPUT_PENDING_MAX = 256;
+
 struct InputDecoder {
-    std::string pending;               // an unfinished sequence
+    std::string pending;               // an unfinished sequence (its first bytes when long)
     bool left = false, right = false;  // buttons as the last report left them
     std::vector<KeySequence> extra;    // checked before the built-in forms
+    InputProgress at;
 };
 
 // A lone Esc is taken as the Esc key once this long has passed without more.
@@ -45,7 +65,9 @@ void input_feed(InputDecoder& decoder, std::string_view bytes, std::vector<Input
 // True while an unfinished sequence waits for more bytes.
 bool input_waiting(const InputDecoder& decoder);
 // No more bytes came in time: a lone Esc is the Esc key, Esc and one more
-// byte are those two keys, anything longer that never finished is dropped.
+// byte are those two keys, a terminal string that never ended is read as
+// the keys it is made of (when not long), anything else unfinished is dropped.
 void input_timeout(InputDecoder& decoder, std::vector<InputEvent>& out);
-// Adds a terminal's own key string (ignored when empty or not led by Esc).
+// Adds a terminal's own key string (ignored when empty, not led by Esc, or
+// longer than INPUT_PENDING_MAX).
 void input_add_sequence(InputDecoder& decoder, std::string_view bytes, uint8_t scan);

@@ -2,6 +2,7 @@
 // reports, the page to terminal output, and the speaker's samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <random>
@@ -103,7 +104,7 @@ const KeyCase KEY_CASES[] = {
     {"mouse right", "\x1b[<2;3;4M\x1b[<2;3;4m", "M3,4,-R M3,4,--"},
     {"mouse middle ignored", "\x1b[<1;3;4M", "M3,4,--"},
     {"mouse wheel moves only", "\x1b[<64;30;20M", "M30,20,--"},
-    {"mouse far cell", "\x1b[<35;200;60M", "M200,60,--"},
+    {"mouse beyond the screen at its edge", "\x1b[<35;200;60M", "M80,25,--"},
     {"mouse byte form", std::string("\x1b[M") + char(32) + char(42) + char(37), "M10,5,L-"},
     {"mouse byte form release", std::string("\x1b[M") + char(32) + char(42) + char(37) + "\x1b[M" + char(35) +
                                     char(42) + char(37),
@@ -156,6 +157,14 @@ TEST(TerminalInput, WhatAWaitThatRunsOutGives) {
         {"escape and O", "\x1bO", "K27 K79"},
         {"mouse report cut short", "\x1b[<35;10", ""},
         {"half a character", "\xc3", ""},
+        {"escape and ]", "\x1b]", "K27 K93"},
+        {"escape and P", "\x1bP", "K27 K80"},
+        {"string never ended reads as typed", "\x1b]ab", "K27 K93 K97 K98"},
+        {"string ending in Esc reads as typed", "\x1bPq\x1b", "K27 K80 K113 K27"},
+        {"long string never ended", "\x1b]" + std::string(6000, 'a'), ""},
+        {"long field never ended", "\x1b[<35;" + std::string(6000, '1'), ""},
+        {"8-bit CSI alone", "\x9b", ""},
+        {"8-bit CSI cut short", "\x9b<35;10", ""},
     };
     for (const TimeoutCase& c : cases) {
         InputDecoder d;
@@ -193,6 +202,201 @@ TEST(TerminalInput, KeysOfTheTerminalsDescription) {
     out.clear();
     input_feed(d, "\x1b[A", out);  // the built-in forms still hold
     EXPECT_EQ(describe(out), "E72");
+
+    // A start of one of them that goes no further, then the wait runs out.
+    out.clear();
+    input_feed(d, "\x1bO", out);
+    EXPECT_TRUE(input_waiting(d));
+    input_timeout(d, out);
+    input_feed(d, "\x1b[20", out);
+    input_timeout(d, out);
+    input_feed(d, "x", out);
+    EXPECT_EQ(describe(out), "K27 K79 K120");
+}
+
+// Foreign, malformed and wild input: each is consumed whole, and only what
+// the program knows comes out. A trailing key shows nothing was left behind.
+const KeyCase MALFORMED_CASES[] = {
+    {"button field past 32 bits", "\x1b[<4294967331;3;4M" "x", "K120"},
+    {"empty and negative fields", "\x1b[<35;;-1;99999m" "x", "K120"},
+    {"four fields and zero cells", "\x1b[<67;0;0;9999M" "x", "K120"},
+    {"report without fields", "\x1b[<m" "x", "K120"},
+    {"negative column", "\x1b[<35;-1;5M" "x", "K120"},
+    {"two fields", "\x1b[<0;5M" "x", "K120"},
+    {"zero row", "\x1b[<0;5;0M" "x", "K120"},
+    {"button past 255", "\x1b[<256;5;5M" "x", "K120"},
+    {"column wider than any terminal", "\x1b[<35;70000;5M" "x", "K120"},
+    {"corner cells", "\x1b[<35;80;25M\x1b[<35;1;1M", "M80,25,-- M1,1,--"},
+    {"leading zeros", "\x1b[<0;0010;05M", "M10,5,L-"},
+    {"hundreds of digits", "\x1b[<35;" + std::string(300, '9') + ";12M" "x", "K120"},
+    {"hundreds of zeros", "\x1b[<35;" + std::string(300, '0') + "40;12M", "M40,12,--"},
+    {"report at 2^63", "\x1b[<0;9223372036854775813;5M" "x", "K120"},
+    {"6000 parameter bytes", "\x1b[" + [] {
+         std::string p;
+         for (int i = 0; i < 3000; ++i) p += "1;";
+         return p;
+     }() + "5~" "x",
+     "K120"},
+    {"parameter 2^31", "\x1b[2147483648~" "x", "K120"},
+    {"parameter 2^63", "\x1b[9223372036854775808~" "x", "K120"},
+    {"parameter 10^23", "\x1b[100000000000000000000000~" "x", "K120"},
+    {"three parameters on an arrow", "\x1b[1;5;7A" "x", "K120"},
+    {"parameter after an intermediate", "\x1b[1$2~" "x", "K120"},
+    {"terminal's attributes answer", "\x1b[?62;22c" "x", "K120"},
+    {"byte form with control bytes", std::string("\x1b[M\x01\x02\x03", 6) + "x", "K120"},
+    {"byte form column 0", "\x1b[M" + std::string{char(32), char(32), char(37)} + "x", "K120"},
+    {"byte form button below 32", std::string("\x1b[M\x1f*%") + "x", "K120"},
+    {"byte form beyond the screen", "\x1b[M" + std::string{char(32), char(255), char(100)}, "M80,25,L-"},
+    {"console bracket then a report", "\x1b[[\x1b[<0;10;5M", "M10,5,L-"},
+    {"console bracket then a key", "\x1b[[x", "K120"},
+    {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\" "x", "K120"},
+    {"OSC ended by BEL", "\x1b]0;title\x07" "x", "K120"},
+    {"OSC with UTF-8 text", "\x1b]2;\xe2\x95\x9b\xc3\xa9\x1b\\" "x", "K120"},
+    {"DCS ended by ST", "\x1bP1$r0m\x1b\\" "x", "K120"},
+    {"DCS ended by BEL", "\x1bP>|term 1.0\x07" "x", "K120"},
+    {"string cut by an arrow reads as typed", "\x1b]ab\x1b[A", "K27 K93 K97 K98 E72"},
+    {"long OSC ended by ST", "\x1b]" + std::string(6000, 'a') + "\x1b\\" "x", "K120"},
+    {"long string cut by an arrow", "\x1bP" + std::string(6000, 'a') + "\x1b[A", "E72"},
+    {"8-bit CSI report", "\x9b<0;10;5M", "M10,5,L-"},
+    {"8-bit CSI arrow", "\x9b" "A", "E72"},
+    {"8-bit CSI unknown", "\x9b?1;2c" "x", "K120"},
+    {"character ending in 9B", "\xe2\x95\x9b", "K190"},
+    {"CSI cut by Esc", "\x1b[12\x1b[A", "E72"},
+    {"CSI cut by Enter", "\x1b[12\r", "K13"},
+    {"SS3 cut by Enter", "\x1bO\r", "K13"},
+    {"SS3 with thousands of digits", "\x1bO" + std::string(6000, '1') + "x" "y", "K121"},
+    {"overlong slash", "\xc0\xaf" "x", "K120"},
+    {"overlong three bytes", "\xe0\x80\xaf" "x", "K120"},
+    {"surrogate", "\xed\xa0\x80" "x", "K120"},
+    {"past U+10FFFF", "\xf4\x90\x80\x80" "x", "K120"},
+    {"F5 to FF", "\xf5\x80\x80\x80\xf8\xfe\xff" "x", "K120"},
+    {"character cut short", "\xe2\x95" "x", "K120"},
+    {"NUL run", std::string(1000, '\0') + "x", "K120"},
+};
+
+TEST(TerminalInput, MalformedTable) {
+    for (const KeyCase& c : MALFORMED_CASES) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
+}
+
+// No unfinished sequence, however long, keeps more than this.
+constexpr size_t PENDING_BOUND = 1024;
+
+TEST(TerminalInput, SplitAnywhereGivesTheSame) {
+    std::vector<const KeyCase*> all;
+    for (const KeyCase& c : KEY_CASES) all.push_back(&c);
+    for (const KeyCase& c : MALFORMED_CASES) all.push_back(&c);
+    for (const KeyCase* c : all) {
+        for (size_t cut = 0; cut <= c->bytes.size(); ++cut) {
+            InputDecoder d;
+            std::vector<InputEvent> out;
+            input_feed(d, std::string_view(c->bytes).substr(0, cut), out);
+            ASSERT_LE(d.pending.size(), PENDING_BOUND) << c->name << " cut at " << cut;
+            input_feed(d, std::string_view(c->bytes).substr(cut), out);
+            EXPECT_FALSE(input_waiting(d)) << c->name << " cut at " << cut;
+            ASSERT_EQ(describe(out), c->events) << c->name << " cut at " << cut;
+        }
+    }
+}
+
+TEST(TerminalInput, MalformedByteByByte) {
+    for (const KeyCase& c : MALFORMED_CASES) {
+        InputDecoder d;
+        std::vector<InputEvent> out;
+        for (char b : c.bytes) {
+            input_feed(d, std::string(1, b), out);
+            ASSERT_LE(d.pending.size(), PENDING_BOUND) << c.name;
+        }
+        EXPECT_EQ(describe(out), c.events) << c.name;
+    }
+}
+
+// Bursts of hostile input: random bytes, broken UTF-8, escapes cut short or
+// thousands of bytes long, huge parameters, wild mouse reports, NUL runs.
+std::string hostile_burst(std::mt19937& rng) {
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    static const char* const broken_utf8[] = {"\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf5", "\xff",
+                                              "\xc3",     "\xe2\x95",     "\xf0\x9f",     "\x9b", "\x80"};
+    static const char* const huge[] = {"2147483648", "9223372036854775808", "100000000000000000000000",
+                                       "4294967331", "-1", ""};
+    static const char* const heads[] = {"\x1b", "\x1b[", "\x1bO", "\x1b]", "\x1bP", "\x1b[<", "\x1b[M", "\x9b", "\x1b[["};
+    std::string s;
+    switch (pick(7)) {
+    case 0:
+        for (int i = pick(64) + 1; i > 0; --i) s += char(rng());
+        break;
+    case 1:
+        for (int i = pick(8) + 1; i > 0; --i) s += broken_utf8[pick(10)];
+        break;
+    case 2: {  // an escape, cut short or overlong
+        s = heads[pick(9)];
+        const char params[] = "0123456789;<?-$:";
+        for (int i = pick(4) == 0 ? pick(6000) : pick(12); i > 0; --i) s += params[pick(16)];
+        if (pick(2)) s += "~AMmc\\\x07\x1b"[pick(8)];
+        break;
+    }
+    case 3:
+        s = std::string("\x1b[") + huge[pick(6)] + (pick(2) ? ";" + std::string(huge[pick(6)]) : "") + "~ABM"[pick(4)];
+        break;
+    case 4:
+        s = "\x1b[<";
+        for (int i = pick(6); i > 0; --i) s += std::string(huge[pick(6)]) + (pick(2) ? std::to_string(pick(300)) : "") + ";";
+        s += pick(2) ? "M" : "m";
+        break;
+    case 5:
+        s.assign(size_t(pick(2000) + 1), '\0');
+        break;
+    case 6:
+        s = "\x1b[M";
+        for (int i = 0; i < 3; ++i) s += char(rng());
+        break;
+    }
+    return s;
+}
+
+TEST(TerminalInput, HostileInputSeeds) {
+    struct RealKey {
+        const char* bytes;
+        const char* events;
+    };
+    const RealKey keys[] = {{"x", "K120"}, {"\r", "K13"}, {"\x1b[A", "E72"}};
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        std::mt19937 rng(seed);
+        std::string stream;
+        InputDecoder after;  // garbage, the wait running out, then a real key
+        for (int burst = 0; burst < 300; ++burst) {
+            std::string b = hostile_burst(rng);
+            stream += b;
+            std::vector<InputEvent> out;
+            input_feed(after, b, out);
+            ASSERT_LE(after.pending.size(), PENDING_BOUND) << "seed " << seed << " burst " << burst;
+            input_timeout(after, out);
+            ASSERT_FALSE(input_waiting(after));
+            out.clear();
+            const RealKey& k = keys[burst % 3];
+            input_feed(after, k.bytes, out);
+            ASSERT_EQ(describe(out), k.events) << "seed " << seed << " burst " << burst;
+        }
+
+        // The whole stream at once and in random pieces: the same events,
+        // every cell on the screen.
+        InputDecoder whole, pieces;
+        std::vector<InputEvent> once, cut;
+        input_feed(whole, stream, once);
+        for (size_t at = 0; at < stream.size();) {
+            size_t n = std::min(stream.size() - at, size_t(rng() % 97 + 1));
+            input_feed(pieces, std::string_view(stream).substr(at, n), cut);
+            ASSERT_LE(pieces.pending.size(), PENDING_BOUND) << "seed " << seed;
+            at += n;
+        }
+        EXPECT_EQ(describe(cut), describe(once)) << "seed " << seed;
+        for (const InputEvent& e : once)
+            if (e.kind == InputKind::Mouse) {
+                ASSERT_GE(e.column, 1) << "seed " << seed;
+                ASSERT_LE(e.column, 80) << "seed " << seed;
+                ASSERT_GE(e.row, 1) << "seed " << seed;
+                ASSERT_LE(e.row, 25) << "seed " << seed;
+            }
+    }
 }
 
 // ---- output ------------------------------------------------------------------------
