@@ -131,9 +131,7 @@ int main(int argc, char** argv) {
 
     std::vector<BoxRun> runs;
     runs.push_back(measure_box("drills: title frame + box", {probe, "box"}, "Probe box", watch_s));
-#ifdef PRINC1_PATH
     runs.push_back(measure_box("princ1: title + intro box", {PRINC1_PATH}, "Flash Card Module", watch_s));
-#endif
     if (have_dialog)
         runs.push_back(measure_box("dialog --msgbox", {"/usr/bin/dialog", "--msgbox", "Probe box", "6", "30"},
                                    "Probe box", watch_s));

@@ -29,8 +29,8 @@ constexpr uint16_t MOUSE_HOME_X = 320;
 constexpr uint16_t MOUSE_HOME_Y = 100;
 constexpr int MOUSE_DEAD_ZONE = 8;
 
-// The wait per step over steps 21 to 50 of both sweeps; each deliverable
-// defines it when it is linked (1 or 2 ms).
+// The wait per step over steps 21 to 50 of both sweeps, 1 or 2 ms: the one
+// constant the deliverables differ in, defined in each bank's library.
 extern const int SWEEP_MID_DELAY_MS;
 
 struct SavedScreen {

@@ -1,5 +1,6 @@
-// The four speaker sounds on the virtual clock. Built once per mid-sweep
-// wait (1 and 2 ms), as the deliverables link them.
+// The four speaker sounds on the virtual clock. Built once with each
+// mid-sweep wait (1 and 2 ms); the sweeps are checked against the steps of
+// the wait this build links.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,56 +10,50 @@
 #include "platform/scripted.h"
 #include "popwin/popwin.h"
 
-// One suite name per build, so the two runs are told apart.
-#if POPWIN_SWEEP_MID_DELAY_MS == 1
-#define SOUNDS SoundsSweep1
-#else
-#define SOUNDS SoundsSweep2
-#endif
-
 // Found by the vector comparisons, so not in the unnamed namespace.
 bool operator==(const ToneEvent& a, const ToneEvent& b) { return a.at_ms == b.at_ms && a.hz == b.hz; }
 
 namespace {
 
-constexpr unsigned MID = POPWIN_SWEEP_MID_DELAY_MS;
-static_assert(MID == 1 || MID == 2);
+// Steps `first` to `last` of a sweep (step i sounds 100 x i Hz), each
+// followed by a wait of `wait_ms`.
+struct StepRun {
+    int first, last;
+    unsigned wait_ms;
+};
 
-// 9 x 5 + 11 x 3 + 30 x MID + 10 x 3 and 10 x 3 + 30 x MID + 11 x 3 + 9 x 2.
-constexpr uint64_t RISE_MS = MID == 1 ? 138 : 168;
-constexpr uint64_t FALL_MS = MID == 1 ? 111 : 141;
+// The sweeps' steps with each mid-sweep wait, and how long each sweep lasts.
+struct Sweeps {
+    int mid_delay_ms;
+    std::vector<StepRun> rise;
+    uint64_t rise_ms;
+    std::vector<StepRun> fall;
+    uint64_t fall_ms;
+};
 
-unsigned rise_wait(int step) {
-    if (step <= 9) return 5;
-    if (step <= 20) return 3;
-    if (step <= 50) return MID;
-    return 3;
+const Sweeps SWEEPS_WITH_WAIT[] = {
+    {1, {{1, 9, 5}, {10, 20, 3}, {21, 50, 1}, {51, 60, 3}}, 138, {{60, 51, 3}, {50, 21, 1}, {20, 10, 3}, {9, 1, 2}}, 111},
+    {2, {{1, 9, 5}, {10, 20, 3}, {21, 50, 2}, {51, 60, 3}}, 168, {{60, 51, 3}, {50, 21, 2}, {20, 10, 3}, {9, 1, 2}}, 141},
+};
+
+// The sweeps of the wait this build links.
+const Sweeps& linked_sweeps() {
+    for (const Sweeps& s : SWEEPS_WITH_WAIT)
+        if (s.mid_delay_ms == SWEEP_MID_DELAY_MS) return s;
+    ADD_FAILURE() << "no sweeps for a mid-sweep wait of " << SWEEP_MID_DELAY_MS << " ms";
+    return SWEEPS_WITH_WAIT[0];
 }
 
-unsigned fall_wait(int step) {
-    if (step >= 51) return 3;
-    if (step >= 21) return MID;
-    if (step >= 10) return 3;
-    return 2;
-}
-
-std::vector<ToneEvent> rise_expected() {
+// The tones of a sweep, from its start: one per step, then silence.
+std::vector<ToneEvent> tones_of(const std::vector<StepRun>& runs) {
     std::vector<ToneEvent> v;
     uint64_t t = 0;
-    for (int i = 1; i <= 60; ++i) {
-        v.push_back({t, unsigned(100 * i)});
-        t += rise_wait(i);
-    }
-    v.push_back({t, 0});
-    return v;
-}
-
-std::vector<ToneEvent> fall_expected() {
-    std::vector<ToneEvent> v;
-    uint64_t t = 0;
-    for (int i = 60; i >= 1; --i) {
-        v.push_back({t, unsigned(100 * i)});
-        t += fall_wait(i);
+    for (const StepRun& run : runs) {
+        int direction = run.last >= run.first ? 1 : -1;
+        for (int step = run.first; step != run.last + direction; step += direction) {
+            v.push_back({t, unsigned(100 * step)});
+            t += run.wait_ms;
+        }
     }
     v.push_back({t, 0});
     return v;
@@ -112,57 +107,59 @@ void print_tones(const std::vector<ToneEvent>& tones, std::ostream& out) {
 
 }  // namespace
 
-TEST(SOUNDS, TheLinkedMidSweepWaitIsTheDeliverables) { EXPECT_EQ(unsigned(SWEEP_MID_DELAY_MS), MID); }
-
-TEST(SOUNDS, ClickIs200HzFor10Ms) {
+TEST(Sounds, ClickIs200HzFor10Ms) {
     Played p = play_alone(Effect::Click);
     EXPECT_EQ(p.tones, (std::vector<ToneEvent>{{0, 200}, {10, 0}}));
     EXPECT_EQ(p.length_ms, 10u);
 }
 
-TEST(SOUNDS, ChimeIsThreeNotesOf80Ms) {
+TEST(Sounds, ChimeIsThreeNotesOf80Ms) {
     Played p = play_alone(Effect::Chime);
     EXPECT_EQ(p.tones, (std::vector<ToneEvent>{{0, 1000}, {80, 2000}, {160, 4000}, {240, 0}}));
     EXPECT_EQ(p.length_ms, 240u);
 }
 
-TEST(SOUNDS, RiseSteps100To6000Hz) {
+TEST(Sounds, RiseSteps100To6000Hz) {
+    const Sweeps& s = linked_sweeps();
+    const unsigned mid = unsigned(s.mid_delay_ms);
     Played p = play_alone(Effect::Rise);
-    std::vector<ToneEvent> want = rise_expected();
+    std::vector<ToneEvent> want = tones_of(s.rise);
     EXPECT_EQ(p.tones, want) << [&] {
-        std::ostringstream s;
-        print_tones(p.tones, s);
-        return s.str();
+        std::ostringstream out;
+        print_tones(p.tones, out);
+        return out.str();
     }();
-    EXPECT_EQ(want.back().at_ms, RISE_MS);
-    EXPECT_EQ(p.length_ms, RISE_MS);
-    // Spot checks of the table's boundaries: steps 9/10, 20/21, 50/51.
+    EXPECT_EQ(want.back().at_ms, s.rise_ms);
+    EXPECT_EQ(p.length_ms, s.rise_ms);
+    // Spot checks where the sweep's steps change their wait: steps 9/10, 20/21, 50/51.
     ASSERT_EQ(p.tones.size(), 61u);
     EXPECT_EQ(p.tones[9].at_ms, 45u);                  // step 10 starts after nine of 5 ms
     EXPECT_EQ(p.tones[20].at_ms, 45u + 33u);           // step 21 after eleven of 3 ms
-    EXPECT_EQ(p.tones[50].at_ms, 78u + 30u * MID);     // step 51
+    EXPECT_EQ(p.tones[50].at_ms, 78u + 30u * mid);     // step 51
     EXPECT_EQ(p.tones[59].hz, 6000u);
 }
 
-TEST(SOUNDS, FallSteps6000To100HzAndEndsFasterThanTheRiseStarts) {
+TEST(Sounds, FallSteps6000To100HzAndEndsFasterThanTheRiseStarts) {
+    const Sweeps& s = linked_sweeps();
+    const unsigned mid = unsigned(s.mid_delay_ms);
     Played p = play_alone(Effect::Fall);
-    std::vector<ToneEvent> want = fall_expected();
+    std::vector<ToneEvent> want = tones_of(s.fall);
     EXPECT_EQ(p.tones, want) << [&] {
-        std::ostringstream s;
-        print_tones(p.tones, s);
-        return s.str();
+        std::ostringstream out;
+        print_tones(p.tones, out);
+        return out.str();
     }();
-    EXPECT_EQ(want.back().at_ms, FALL_MS);
-    EXPECT_EQ(p.length_ms, FALL_MS);
+    EXPECT_EQ(want.back().at_ms, s.fall_ms);
+    EXPECT_EQ(p.length_ms, s.fall_ms);
     ASSERT_EQ(p.tones.size(), 61u);
     EXPECT_EQ(p.tones[0].hz, 6000u);
     EXPECT_EQ(p.tones[10].at_ms, 30u);                 // step 50 after ten of 3 ms
-    EXPECT_EQ(p.tones[40].at_ms, 30u + 30u * MID);     // step 20
-    EXPECT_EQ(p.tones[51].at_ms, 63u + 30u * MID);     // step 9: the last nine wait 2 ms
+    EXPECT_EQ(p.tones[40].at_ms, 30u + 30u * mid);     // step 20
+    EXPECT_EQ(p.tones[51].at_ms, 63u + 30u * mid);     // step 9: the last nine wait 2 ms
     EXPECT_EQ(p.tones[59].hz, 100u);
 }
 
-TEST(SOUNDS, EachEndsSilentWithNoGapBefore) {
+TEST(Sounds, EachEndsSilentWithNoGapBefore) {
     for (Effect e : {Effect::Click, Effect::Chime, Effect::Rise, Effect::Fall}) {
         SCOPED_TRACE(name(e));
         Played p = play_alone(e);
@@ -173,7 +170,7 @@ TEST(SOUNDS, EachEndsSilentWithNoGapBefore) {
     }
 }
 
-TEST(SOUNDS, NothingAtAllWithSoundOff) {
+TEST(Sounds, NothingAtAllWithSoundOff) {
     for (Effect e : {Effect::Click, Effect::Chime, Effect::Rise, Effect::Fall}) {
         SCOPED_TRACE(name(e));
         script_reset();
@@ -191,7 +188,7 @@ TEST(SOUNDS, NothingAtAllWithSoundOff) {
     }
 }
 
-TEST(SOUNDS, KeysTypedMeanwhileStayPending) {
+TEST(Sounds, KeysTypedMeanwhileStayPending) {
     script_reset();
     script_key_during_next_wait('x');
     script_extended_during_next_wait(72);
@@ -204,7 +201,8 @@ TEST(SOUNDS, KeysTypedMeanwhileStayPending) {
     EXPECT_EQ(keys, (std::vector<int>{'x', 0, 72}));
 }
 
-TEST(SOUNDS, EffectsPlayBackToBack) {
+TEST(Sounds, EffectsPlayBackToBack) {
+    const Sweeps& s = linked_sweeps();
     script_reset();
     run_program([] {
         popwin_init();
@@ -215,11 +213,11 @@ TEST(SOUNDS, EffectsPlayBackToBack) {
     });
     const auto& tones = script_tones();
     ASSERT_EQ(tones.size(), 61u + 61u + 4u + 2u);
-    EXPECT_EQ(tones[61].at_ms, RISE_MS);
+    EXPECT_EQ(tones[61].at_ms, s.rise_ms);
     EXPECT_EQ(tones[61].hz, 6000u);
-    EXPECT_EQ(tones[122].at_ms, RISE_MS + FALL_MS);
+    EXPECT_EQ(tones[122].at_ms, s.rise_ms + s.fall_ms);
     EXPECT_EQ(tones[122].hz, 1000u);
-    EXPECT_EQ(tones[126].at_ms, RISE_MS + FALL_MS + 240u);
+    EXPECT_EQ(tones[126].at_ms, s.rise_ms + s.fall_ms + 240u);
     EXPECT_EQ(tones[126].hz, 200u);
-    EXPECT_EQ(script_now_ms(), RISE_MS + FALL_MS + 250u);
+    EXPECT_EQ(script_now_ms(), s.rise_ms + s.fall_ms + 250u);
 }

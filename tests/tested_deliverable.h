@@ -1,0 +1,4 @@
+// The deliverable whose bank a test binary links.
+#pragma once
+
+extern const char TESTED_DELIVERABLE[];
