@@ -39,6 +39,7 @@ struct Mouse {
     unsigned long calls = 0;
     int read_x = -1, read_y = -1, read_buttons = -1;  // the last function-3 answer
     int repeats = 0;                                   // times in a row it was given again
+    bool keyboard_read = false;                        // the keyboard was looked at since the last answer
 } mouse;
 
 struct Printer {
@@ -187,6 +188,7 @@ void con_writeln(std::string_view cp437) {
 
 std::string con_read_line() {
     std::string line;
+    mouse.keyboard_read = true;
     for (;;) {
         check_break();
         if (keyboard.empty()) be_pump(true);
@@ -221,6 +223,7 @@ std::string con_read_line() {
 // ---- keyboard --------------------------------------------------------------
 
 bool kbd_key_pressed() {
+    mouse.keyboard_read = true;
     check_break();
     if (keyboard.empty()) be_pump(false);
     check_break();
@@ -228,6 +231,7 @@ bool kbd_key_pressed() {
 }
 
 uint8_t kbd_read_key() {
+    mouse.keyboard_read = true;
     check_break();
     while (keyboard.empty()) {
         be_pump(true);
@@ -267,7 +271,16 @@ void int33(MouseRegisters& regs) {
             return mouse.x == mouse.read_x && mouse.y == mouse.read_y && buttons_now() == mouse.read_buttons;
         };
         mouse.repeats = unchanged() ? mouse.repeats + 1 : 0;
-        be_pump(mouse.repeats >= 2 && keyboard.empty());
+        // A key waiting is a reason to answer at once only to a caller that
+        // reads the keyboard too: a loop that reads only the mouse (the wait
+        // for a release) can never take it, and would spin.
+        bool key_for_caller = !keyboard.empty() && mouse.keyboard_read;
+        mouse.keyboard_read = false;
+        bool wait = mouse.repeats >= 2 && !key_for_caller;
+        // A wait that reads only the mouse still ends on Ctrl+Break.
+        if (wait) check_break();
+        be_pump(wait);
+        if (wait) check_break();
         if (!unchanged()) mouse.repeats = 0;
         int buttons = buttons_now();
         mouse.read_x = mouse.x;
@@ -292,6 +305,9 @@ void spk_sound(unsigned hz) { be_tone(hz); }
 void spk_nosound() { be_tone(0); }
 void clk_delay(unsigned ms) {
     be_flush();
+    // The program ends at its next screen write or key read: no sound
+    // holds that up.
+    if (break_pending) return;
     be_delay(ms);
 }
 

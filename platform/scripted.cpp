@@ -1,6 +1,7 @@
 // The scripted backend: the PC driven by a queued script, for tests.
 #include "scripted.h"
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 
@@ -15,6 +16,7 @@ struct ProgramEnd {
     int code;
 };
 struct ScriptExhausted {};
+struct BusyPolling {};
 
 struct State {
     std::deque<Item> queue;
@@ -63,18 +65,18 @@ void be_start() {
     core_set_mouse_vector(st.options.mouse);
 }
 
-// A program that keeps polling without waiting (a button held while a key
-// is already waiting) would spin for ever on a script; after this many polls
-// in a row the next item arrives, as time passing would bring it.
-constexpr int POLLS_BEFORE_NEXT_ITEM = 100000;
+// A program that asks for input without waiting this many times in a row,
+// with no time passing between, is spinning: on a terminal it would burn
+// the processor until input came.
+constexpr int POLLS_WITHOUT_WAITING_ALLOWED = 64;
 
 void be_pump(bool block) {
     if (!block) {
-        if (++st.idle_polls < POLLS_BEFORE_NEXT_ITEM) return;
-        if (st.queue.empty()) throw ScriptExhausted{};
+        if (++st.idle_polls > POLLS_WITHOUT_WAITING_ALLOWED) throw BusyPolling{};
+        return;
     }
     st.idle_polls = 0;
-    if (block) take_snapshot();
+    take_snapshot();
     if (st.queue.empty()) throw ScriptExhausted{};
     Item item = st.queue.front();
     st.queue.pop_front();
@@ -89,6 +91,7 @@ void be_tone(unsigned hz) {
 }
 
 void be_delay(unsigned ms) {
+    st.idle_polls = 0;
     while (!st.during_wait.empty()) {
         deliver(st.during_wait.front());
         st.during_wait.pop_front();
@@ -148,6 +151,7 @@ void script_click_right() {
 void script_ctrl_break() { st.queue.push_back({Item::Break}); }
 void script_key_during_next_wait(uint8_t code) { st.during_wait.push_back({Item::Key, code}); }
 void script_extended_during_next_wait(uint8_t scan) { st.during_wait.push_back({Item::Extended, scan}); }
+void script_ctrl_break_during_next_wait() { st.during_wait.push_back({Item::Break}); }
 size_t script_pending_items() { return st.queue.size() + st.during_wait.size(); }
 
 int run_program(const std::function<void()>& program) {
@@ -158,6 +162,10 @@ int run_program(const std::function<void()>& program) {
         return end.code;
     } catch (const ScriptExhausted&) {
         return -1;
+    } catch (const BusyPolling&) {
+        std::fprintf(stderr, "the program polled for input %d times in a row without waiting\n",
+                     POLLS_WITHOUT_WAITING_ALLOWED + 1);
+        return -3;
     }
     return -2;  // the program returned instead of ending
 }

@@ -35,11 +35,13 @@ void script_ctrl_break();
 // plays), before anything queued above.
 void script_key_during_next_wait(uint8_t code);
 void script_extended_during_next_wait(uint8_t scan);
+void script_ctrl_break_during_next_wait();
 size_t script_pending_items();
 
 // Runs `program` until it ends. Returns its exit code; -1 when the script
 // ran out while the program waited for input (the screen at that point is
-// the last snapshot).
+// the last snapshot); -3 when the program kept asking for input without
+// waiting for it (a busy loop), reported on standard error.
 int run_program(const std::function<void()>& program);
 
 // Time and sound.

@@ -710,26 +710,38 @@ TEST_F(Platform, MouseReadReportsPositionAndButtons) {
 }
 
 // A key typed while the mouse is polled must not be held up by a reading
-// that waits for the mouse.
-TEST_F(Platform, MouseReadDoesNotWaitWhileKeyIsWaiting) {
-    script_key_during_next_wait('k');
-    script_mouse_move(8, 0);
-    std::vector<int> got;
-    EXPECT_EQ(run([&] {
-                  mouse_set(320, 96);
-                  MouseRegisters last = mouse_read();
-                  got.push_back(last.cx);
-                  clk_delay(1);
-                  for (int i = 0; i < 5; ++i) last = mouse_read();
-                  got.push_back(int(script_pending_items()));
-                  got.push_back(kbd_key_pressed());
-                  got.push_back(kbd_read_key());
-                  int readings = 0;
-                  got.push_back(mouse_poll_change(last, readings).cx);
-              }),
-              0);
-    EXPECT_EQ(got, (std::vector<int>{320, 1, 1, 'k', 328}));
-    EXPECT_EQ(script_snapshots().size(), 1u);
+// that waits for the mouse, where the loop reads the keyboard too; a loop
+// that reads only the mouse cannot take the key, and waits for the mouse.
+TEST_F(Platform, MouseReadWaitsWhileKeyIsWaitingOnlyWhereTheLoopCannotTakeIt) {
+    struct Case {
+        bool loop_reads_keyboard;
+        int cx_after_loop, pending_after_loop;
+        size_t waits;
+    };
+    for (const Case& c : {Case{true, 320, 1, 0}, Case{false, 328, 0, 1}}) {
+        SCOPED_TRACE(c.loop_reads_keyboard);
+        script_reset();
+        script_key_during_next_wait('k');
+        script_mouse_move(8, 0);
+        std::vector<int> got;
+        EXPECT_EQ(run([&] {
+                      mouse_set(320, 96);
+                      got.push_back(mouse_read().cx);
+                      clk_delay(1);
+                      MouseRegisters now{};
+                      for (int i = 0; i < 5; ++i) {
+                          now = mouse_read();
+                          if (now.cx != 320) break;
+                          if (c.loop_reads_keyboard) kbd_key_pressed();
+                      }
+                      got.push_back(now.cx);
+                      got.push_back(int(script_pending_items()));
+                      got.push_back(kbd_read_key());
+                  }),
+                  0);
+        EXPECT_EQ(got, (std::vector<int>{320, c.cx_after_loop, c.pending_after_loop, 'k'}));
+        EXPECT_EQ(script_snapshots().size(), c.waits);
+    }
 }
 
 // The wait for a release ends with the release; the move made while the

@@ -267,9 +267,9 @@ TEST(PtyPlatform, SmallTerminalGetsAMessageUntilItIsLargeEnough) {
     ASSERT_TRUE(r.shows("Please make the terminal at least 80 x 25 (it is 100 x 24 now).")) << pty_dump(*r);
     EXPECT_FALSE(pty_screen_has(*r, "mode 3"));
     pty_resize(*r, 25, 60);
-    // Cut to the width, one column short of the edge.
-    ASSERT_TRUE(r.shows("Please make the terminal at least 80 x 25 (it is 60 x 25 no", 10000)) << pty_dump(*r);
-    EXPECT_EQ(pty_cell_text(*r, 60, 1), " ");
+    // Wrapped to the width between words: both sizes stay whole.
+    ASSERT_TRUE(r.shows("Please make the terminal at least 80 x 25 (it is 60 x 25", 10000)) << pty_dump(*r);
+    EXPECT_EQ(pty_row_text(*r, 2, 1, 6), "now). ");
     pty_resize(*r, 30, 100);
     ASSERT_TRUE(r.shows("mode 3 mouse 1", 10000)) << pty_dump(*r);
     EXPECT_FALSE(pty_screen_has(*r, "Please make"));
