@@ -200,6 +200,31 @@ void pty_send(PtyProgram& p, std::string_view bytes) {
     }
 }
 
+namespace {
+
+// Bytes the process has read through read() and its kind, from /proc.
+long long bytes_read_by(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+}  // namespace
+
+bool pty_send_and_wait_read(PtyProgram& p, std::string_view bytes, int timeout_ms) {
+    const long long before = bytes_read_by(p.pid);
+    if (before < 0) return false;
+    pty_send(p, bytes);
+    for (int waited = 0; waited < timeout_ms; ++waited) {
+        if (bytes_read_by(p.pid) >= before + (long long)bytes.size()) return true;
+        pty_settle(p, 1);
+    }
+    return false;
+}
+
 bool pty_wait(PtyProgram& p, const std::function<bool()>& until, int timeout_ms) {
     long long deadline = now_ms() + timeout_ms;
     for (;;) {

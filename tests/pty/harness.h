@@ -40,6 +40,10 @@ struct PtyProgram {
 PtyProgram* pty_start(const std::vector<std::string>& argv, const PtyOptions& options = {});
 // Sends bytes as typed (keys, mouse reports).
 void pty_send(PtyProgram& p, std::string_view bytes);
+// Sends bytes and returns once the program has read them all (its count of
+// bytes read has grown by as many), reading its output meanwhile; false on
+// time-out. What it does with them may still be under way.
+bool pty_send_and_wait_read(PtyProgram& p, std::string_view bytes, int timeout_ms = 10000);
 // Reads the program's output until `until` holds (checked after every read)
 // or the time runs out; false on time-out. Also returns once the program
 // has ended, with the result of `until` then.

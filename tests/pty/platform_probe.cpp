@@ -106,6 +106,10 @@ bool mouse_driver_present() {
     set_menu_item(1, "Probe box");
     set_menu_item(2, "over the title frame");
     message_box(BOX_CENTERED, BOX_CENTERED);
+    // Which key closed the box, on the frame's empty row 23.
+    con_goto(4, 23);
+    con_write("closed by " + std::to_string(last_key));
+    con_goto(80, 25);
     kbd_read_key();
     close_down();
 }

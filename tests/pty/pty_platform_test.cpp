@@ -353,13 +353,14 @@ TEST(PtyPlatform, MessageBoxOverTheTitleFrameAndTheFrameGivenBack) {
     EXPECT_EQ(pty_cell_fg(*r, 5, 22), 14);
     EXPECT_FALSE((*r).cursor_visible) << "parked while the box is open";
 
-    // Mouse motion does not close it; a click does.
-    pty_send(*r, sgr_mouse_move(40, 12) + sgr_mouse_move(60, 20));
-    pty_settle(*r, 300);
-    EXPECT_TRUE(pty_screen_has(*r, "Probe box"));
-    pty_send(*r, sgr_mouse_press(60, 20) + sgr_mouse_release(60, 20));
+    // Mouse motion does not close it: once the program has read the motion,
+    // a key sent after it is what closes the box (the probe then writes the
+    // closing key's code on row 23, and puts the cursor back).
+    ASSERT_TRUE(pty_send_and_wait_read(*r, sgr_mouse_move(40, 12) + sgr_mouse_move(60, 20)));
+    pty_send(*r, "k");
     ASSERT_TRUE(pty_wait(*r, [&] { return !pty_screen_has(*r, "Probe box"); }, 10000));
     pty_settle(*r, 100);
+    EXPECT_EQ(pty_row_text(*r, 23, 4, 16), "closed by 107") << pty_dump(*r);
     for (int row = 10; row <= 14; ++row) {
         EXPECT_EQ(pty_row_text(*r, row), " ║" + std::string(76, ' ') + "║ ") << row;
         for (int col = 3; col <= 78; ++col) {
