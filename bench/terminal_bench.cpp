@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pty/harness.h"
+#include "harness.h"
 
 namespace {
 

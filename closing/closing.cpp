@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "flashcards/screen_text.h"
-#include "platform/platform.h"
-#include "popwin/popwin.h"
+#include "screen_text.h"
+#include "platform.h"
+#include "popwin.h"
 
 const PrinterFile printer_file{"LPT1"};
 

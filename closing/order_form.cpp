@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "closing.h"
-#include "flashcards/screen_text.h"
-#include "platform/platform.h"
+#include "screen_text.h"
+#include "platform.h"
 
 namespace {
 

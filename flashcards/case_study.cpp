@@ -3,7 +3,7 @@
 // only when the answer's continue box is closed with Enter.
 #include "card_steps.h"
 #include "flashcard.h"
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 namespace {
 constexpr int16_t CASE_STUDY_CONTINUE_ROW = 18;

@@ -3,8 +3,8 @@
 #include "card_steps.h"
 #include "flashcard.h"
 
-#include "platform/platform.h"
-#include "popwin/popwin.h"
+#include "platform.h"
+#include "popwin.h"
 
 namespace {
 

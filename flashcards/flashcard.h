@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 #include "screen_text.h"
 
 constexpr std::string_view ANSWER_MARK = "==>";

@@ -2,7 +2,7 @@
 // module program shows over the title frame.
 #include "flashcard.h"
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 void show_intro_box(std::string_view subtitle, std::string_view last_line, uint8_t box_color) {
     set_menu_item(1, "The Tarvo");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 #include "popwin.h"
 
 namespace {

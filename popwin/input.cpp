@@ -1,7 +1,7 @@
 // Keyboard and mouse folded into one stream of key codes. The mouse is used
 // as a relative device: the pointer goes home before each wait, and a move
 // counts once it leaves the dead zone.
-#include "platform/platform.h"
+#include "platform.h"
 #include "popwin.h"
 
 namespace {

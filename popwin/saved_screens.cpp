@@ -1,6 +1,6 @@
 // The saved-screen stack: a box's screen is copied out of video memory when
 // it opens and back when it closes, so the program never redraws.
-#include "platform/platform.h"
+#include "platform.h"
 #include "popwin.h"
 
 uint16_t text_screen_segment() {

@@ -1,6 +1,6 @@
 // The four speaker effects. Each plays to its end and leaves the speaker
 // silent; the tone changes at each step with no silence between steps.
-#include "platform/platform.h"
+#include "platform.h"
 #include "popwin.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform.h"
 #include "popwin.h"
 
 PopwinState popwin{};

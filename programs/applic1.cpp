@@ -1,5 +1,5 @@
-#include "flashcards/applic1.h"
-#include "platform/platform.h"
+#include "applic1.h"
+#include "platform.h"
 
 int main() {
     con_start();

@@ -1,5 +1,5 @@
-#include "flashcards/applic2.h"
-#include "platform/platform.h"
+#include "applic2.h"
+#include "platform.h"
 
 int main() {
     con_start();

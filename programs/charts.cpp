@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/charts.h"
+#include "platform.h"
+#include "charts.h"
 
 int main() {
     con_start();

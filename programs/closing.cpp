@@ -1,4 +1,4 @@
-#include "closing/closing.h"
-#include "platform/platform.h"
+#include "closing.h"
+#include "platform.h"
 
 int main() { con_start(); run_closing(); }

@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/doe.h"
+#include "platform.h"
+#include "doe.h"
 
 int main() {
     con_start();

@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/metrol.h"
+#include "platform.h"
+#include "metrol.h"
 
 int main() {
     con_start();

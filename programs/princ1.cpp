@@ -1,5 +1,5 @@
-#include "flashcards/princ1.h"
-#include "platform/platform.h"
+#include "princ1.h"
+#include "platform.h"
 
 int main() {
     con_start();

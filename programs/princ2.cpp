@@ -1,5 +1,5 @@
-#include "flashcards/princ2.h"
-#include "platform/platform.h"
+#include "princ2.h"
+#include "platform.h"
 
 int main() {
     con_start();

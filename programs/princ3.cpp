@@ -1,5 +1,5 @@
-#include "flashcards/princ3.h"
-#include "platform/platform.h"
+#include "princ3.h"
+#include "platform.h"
 
 int main() {
     con_start();

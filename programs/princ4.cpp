@@ -1,5 +1,5 @@
-#include "flashcards/princ4.h"
-#include "platform/platform.h"
+#include "princ4.h"
+#include "platform.h"
 
 int main() {
     con_start();

@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/probstat.h"
+#include "platform.h"
+#include "probstat.h"
 
 int main() {
     con_start();

@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/qaudit.h"
+#include "platform.h"
+#include "qaudit.h"
 
 int main() {
     con_start();

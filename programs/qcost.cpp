@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/qcost.h"
+#include "platform.h"
+#include "qcost.h"
 
 int main() {
     con_start();

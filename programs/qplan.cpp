@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/qplan.h"
+#include "platform.h"
+#include "qplan.h"
 
 int main() {
     con_start();

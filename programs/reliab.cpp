@@ -1,5 +1,5 @@
-#include "platform/platform.h"
-#include "topics/reliab.h"
+#include "platform.h"
+#include "reliab.h"
 
 int main() {
     con_start();

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/applic1.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "applic1.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/applic2.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "applic2.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

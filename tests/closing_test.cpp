@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "closing/closing.h"
-#include "flashcards/screen_text.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "closing.h"
+#include "screen_text.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

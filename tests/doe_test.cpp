@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
-#include "topics/doe.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
+#include "doe.h"
 
 namespace {
 

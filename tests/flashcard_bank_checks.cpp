@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 namespace {
 

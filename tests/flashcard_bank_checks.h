@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "flashcards/flashcard.h"
-#include "platform/scripted.h"
+#include "flashcard.h"
+#include "scripted.h"
 
 using Faults = std::vector<std::string>;
 

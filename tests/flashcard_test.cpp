@@ -2,9 +2,9 @@
 // small cards made for the test.
 #include <gtest/gtest.h>
 
-#include "flashcards/flashcard.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "flashcard.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

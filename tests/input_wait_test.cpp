@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "platform.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

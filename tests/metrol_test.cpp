@@ -1,6 +1,6 @@
 // The metrol bank: its centred menus, screens and keyed answers, and the
 // whole program on the scripted backend.
-#include "topics/metrol.h"
+#include "metrol.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted.h"
+#include "scripted.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/platform.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "backend.h"
+#include "platform.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

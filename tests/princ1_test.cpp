@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/princ1.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "princ1.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/princ2.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "princ2.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/princ3.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "princ3.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "flashcard_bank_checks.h"
-#include "flashcards/princ4.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "princ4.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The probstat bank: its menus, screens and keyed answers, and the whole
 // program on the scripted backend.
-#include "topics/probstat.h"
+#include "probstat.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

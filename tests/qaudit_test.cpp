@@ -1,7 +1,7 @@
 // The qaudit bank: its numbered menu items, menus from row 12, screens and
 // keyed answers, and the whole program on the scripted backend, each
 // question the long way round.
-#include "topics/qaudit.h"
+#include "qaudit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The qcost bank: its centred menus, screens, cost lists and keyed
 // answers, and the whole program on the scripted backend.
-#include "topics/qcost.h"
+#include "qcost.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

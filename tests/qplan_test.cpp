@@ -1,7 +1,7 @@
 // The qplan bank: its centred menus, screens, yellow words and keyed
 // answers, and the whole program on the scripted backend, each question
 // the long way round.
-#include "topics/qplan.h"
+#include "qplan.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

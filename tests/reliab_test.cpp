@@ -1,6 +1,6 @@
 // The reliab bank: its menus, screens, drawings and keyed answers, and the
 // whole program on the scripted backend.
-#include "topics/reliab.h"
+#include "reliab.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "tests/topic_bank_checks.h"
+#include "cp437.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic_bank_checks.h"
 
 namespace {
 

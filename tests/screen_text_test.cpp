@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "flashcards/screen_text.h"
-#include "platform/platform.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "screen_text.h"
+#include "platform.h"
+#include "scripted.h"
+#include "popwin.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
+#include "platform.h"
+#include "scripted.h"
+#include "popwin.h"
 
 // Found by the vector comparisons, so not in the unnamed namespace.
 bool operator==(const ToneEvent& a, const ToneEvent& b) { return a.at_ms == b.at_ms && a.hz == b.hz; }

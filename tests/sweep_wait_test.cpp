@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 #include "tested_deliverable.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/terminal_input.h"
-#include "platform/speaker_wave.h"
-#include "platform/terminal_render.h"
+#include "cp437.h"
+#include "terminal_input.h"
+#include "speaker_wave.h"
+#include "terminal_render.h"
 
 namespace {
 

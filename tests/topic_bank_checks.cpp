@@ -8,8 +8,8 @@
 #include <limits>
 #include <optional>
 
-#include "platform/cp437.h"
-#include "popwin/popwin.h"
+#include "cp437.h"
+#include "popwin.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scripted.h"
-#include "topics/topic.h"
+#include "scripted.h"
+#include "topic.h"
 
 // Console attributes (background in the high nibble).
 constexpr uint8_t GREY_ON_BLUE = 0x17;  // the screens' text and frames

@@ -2,9 +2,9 @@
 // frame, on small questions made for the test.
 #include <gtest/gtest.h>
 
-#include "platform/scripted.h"
-#include "popwin/popwin.h"
-#include "topics/topic.h"
+#include "scripted.h"
+#include "popwin.h"
+#include "topic.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The charts bank: nine questions on control charts and acceptance sampling.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& charts_bank();

@@ -1,6 +1,6 @@
 // The "That is Correct !" box of the topic programs. Each program links one:
 // this one, or its own where it fills the box in another order.
-#include "popwin/popwin.h"
+#include "popwin.h"
 #include "topic.h"
 
 void show_correct_box() {

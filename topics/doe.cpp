@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The doe bank: nine questions on the design of experiments.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& doe_bank();

@@ -1,6 +1,6 @@
 // The metrol bank: seven questions on metrology and test.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& metrol_bank();

@@ -9,7 +9,7 @@
 
 #include <initializer_list>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The probstat bank: nine questions on probability and statistics.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& probstat_bank();

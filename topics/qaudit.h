@@ -1,6 +1,6 @@
 // The qaudit bank: five questions on quality audit.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& qaudit_bank();

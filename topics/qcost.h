@@ -1,6 +1,6 @@
 // The qcost bank: nine questions on the cost of quality.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& qcost_bank();

@@ -1,6 +1,6 @@
 // The qplan bank: five questions on quality planning and management.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& qplan_bank();

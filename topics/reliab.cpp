@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "popwin/popwin.h"
+#include "popwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The reliab bank: five questions on reliability.
 #pragma once
 
-#include "topics/topic.h"
+#include "topic.h"
 
 const TopicModule& reliab_bank();

@@ -4,9 +4,8 @@
 // its finishing item, confirmed (for a right choice) by Enter on that box.
 #include "topic.h"
 
-#include "flashcards/flashcard.h"
-#include "platform/platform.h"
-#include "popwin/popwin.h"
+#include "flashcard.h"
+#include "popwin.h"
 
 int question_item(const TopicQuestion& q) { return q.choice_count + 1; }
 int assist_item(const TopicQuestion& q) { return q.assist_item_label.empty() ? 0 : q.choice_count + 2; }

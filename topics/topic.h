@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../flashcards/screen_text.h"
-#include "popwin/popwin.h"
+#include "screen_text.h"
+#include "popwin.h"
 
 using SoundEffect = void (*)();  // sound_fall or sound_rise
 

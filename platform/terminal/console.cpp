@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../backend.h"
-#include "../platform.h"
+#include "backend.h"
+#include "platform.h"
 #include "console_parts.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)

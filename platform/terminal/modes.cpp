@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../platform.h"
+#include "platform.h"
 #include "console_parts.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "../backend.h"
+#include "backend.h"
 
 namespace {
 

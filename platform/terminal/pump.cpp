@@ -11,7 +11,7 @@
 #include <deque>
 #include <vector>
 
-#include "../backend.h"
+#include "backend.h"
 #include "console_parts.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../backend.h"
-#include "../platform.h"
+#include "backend.h"
+#include "platform.h"
 #include "console_parts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "../backend.h"
+#include "backend.h"
 #include "console_parts.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../backend.h"
+#include "backend.h"
 #include "terminal_parts.h"
 
 namespace {

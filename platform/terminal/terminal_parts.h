@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "../terminal_input.h"
-#include "../speaker_wave.h"
-#include "../terminal_render.h"
+#include "terminal_input.h"
+#include "speaker_wave.h"
+#include "terminal_render.h"
 
 // What the terminal's description and the environment say it can do.
 struct TerminalCapabilities {

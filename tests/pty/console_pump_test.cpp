@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/platform.h"
-#include "platform/terminal/console_parts.h"
-#include "popwin/popwin.h"
+#include "platform.h"
+#include "console_parts.h"
+#include "popwin.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <ctime>
 #include <string>
 
-#include "flashcards/screen_text.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "popwin/popwin.h"
+#include "screen_text.h"
+#include "cp437.h"
+#include "platform.h"
+#include "popwin.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 namespace {
 

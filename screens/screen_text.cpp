@@ -1,7 +1,7 @@
 #include "screen_text.h"
 
-#include "platform/cp437.h"
-#include "platform/platform.h"
+#include "cp437.h"
+#include "platform.h"
 
 // The maker's city line (also on the order form) and the notice line at the
 // foot of the title frame.
