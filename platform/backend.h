@@ -21,7 +21,12 @@ void be_tone(unsigned hz);      // 0: silence
 void be_delay(unsigned ms);     // the screen is flushed before
 void be_bell();
 bool be_printer_open();
+// Comes back false when the device cannot take the bytes, takes nothing for
+// some seconds, or Ctrl+C was pressed while it waited.
 bool be_printer_write(std::string_view bytes);
+// Whether the path the printer was opened on still names the file being
+// written (not removed, not replaced by another file).
+bool be_printer_still_named();
 void be_printer_close();
 [[noreturn]] void be_exit(int code);
 

@@ -318,17 +318,30 @@ void lpt_open(std::string_view /*device*/) {
     printer.open = be_printer_open();
 }
 
+namespace {
+
+void printer_fault() {
+    if (printer.open) be_printer_close();
+    printer.open = false;
+    printer.pending = LPT_WRITE_FAULT;
+}
+
+}  // namespace
+
+// Ctrl+C ends the program at any moment of a print, a write that waits for
+// the device included.
 void lpt_write(std::string_view bytes) {
+    check_break();
     if (printer.pending != 0) return;
     if (!printer.open) printer.open = be_printer_open();
-    if (!printer.open || !be_printer_write(bytes)) {
-        if (printer.open) be_printer_close();
-        printer.open = false;
-        printer.pending = LPT_WRITE_FAULT;
-    }
+    if (!printer.open || !be_printer_write(bytes)) printer_fault();
+    check_break();
 }
 
 int lpt_io_result() {
+    // What went into a file that has since been removed or replaced is on
+    // no paper: that is a failed print, and the next write opens the path anew.
+    if (printer.pending == 0 && printer.open && !be_printer_still_named()) printer_fault();
     int r = printer.pending;
     printer.pending = 0;
     return r;

@@ -91,7 +91,9 @@ void clk_delay(unsigned ms);
 // A raw text channel. A failed write leaves an error pending; while it is
 // pending writes do nothing; lpt_io_result returns it and clears it. A device
 // that cannot be opened counts as a failed write, and the first write after
-// the error was cleared tries the open again.
+// the error was cleared tries the open again. Asking for the result also
+// checks that the path still names the file written: a file removed or
+// replaced since the open is a failed write.
 
 constexpr int LPT_WRITE_FAULT = 160;
 

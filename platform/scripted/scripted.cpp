@@ -32,6 +32,8 @@ struct State {
     int refused_opens_left = 0;
     bool printer_is_open = false;
     int printer_opens = 0;
+    std::vector<int> replacing_writes;
+    bool printer_detached = false;  // the open file is no longer the one the path names
     std::vector<Snapshot> snapshots;
     ScriptOptions options;
     int idle_polls = 0;
@@ -104,6 +106,7 @@ void be_bell() { ++st.bells; }
 bool be_printer_open() {
     ++st.printer_opens;
     st.printer_is_open = !st.refuse_open && st.refused_opens_left == 0;
+    st.printer_detached = false;
     if (st.refused_opens_left > 0) --st.refused_opens_left;
     return st.printer_is_open;
 }
@@ -115,9 +118,18 @@ bool be_printer_write(std::string_view bytes) {
             st.failing_writes.erase(it);
             return false;
         }
-    st.paper.append(bytes);
+    for (auto it = st.replacing_writes.begin(); it != st.replacing_writes.end(); ++it)
+        if (*it == st.printer_writes) {
+            st.replacing_writes.erase(it);
+            st.paper.clear();
+            st.printer_detached = true;
+            break;
+        }
+    if (!st.printer_detached) st.paper.append(bytes);  // else into the old file, out of sight
     return true;
 }
+
+bool be_printer_still_named() { return st.printer_is_open && !st.printer_detached; }
 
 void be_printer_close() { st.printer_is_open = false; }
 
@@ -177,6 +189,7 @@ unsigned script_bells() { return st.bells; }
 void script_printer_fail_write(int n) { st.failing_writes.push_back(n); }
 void script_printer_refuse_open(bool refuse) { st.refuse_open = refuse; }
 void script_printer_refuse_first_opens(int n) { st.refused_opens_left = n; }
+void script_printer_replace_file_at_write(int n) { st.replacing_writes.push_back(n); }
 const std::string& script_printer_output() { return st.paper; }
 int script_printer_opens() { return st.printer_opens; }
 

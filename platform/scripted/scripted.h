@@ -59,6 +59,10 @@ unsigned script_bells();
 void script_printer_fail_write(int n);
 void script_printer_refuse_open(bool refuse);
 void script_printer_refuse_first_opens(int n);
+// Just before the n-th write the printer file is replaced by a new, empty
+// one: the channel writes on into the old file, which no path names, until
+// it is opened again. The output is always what the path names.
+void script_printer_replace_file_at_write(int n);
 const std::string& script_printer_output();
 int script_printer_opens();
 

@@ -33,12 +33,7 @@ TerminalCapabilities query_capabilities() {
         return caps;
     }
 
-    int colors = tigetnum(const_cast<char*>("colors"));
-    if (colors >= 8) {
-        const char* ct = std::getenv("COLORTERM");
-        bool direct = ct && (std::strcmp(ct, "truecolor") == 0 || std::strcmp(ct, "24bit") == 0);
-        caps.mode = direct ? ColorMode::TrueColor : ColorMode::Palette16;
-    }
+    caps.mode = color_mode_for(tigetnum(const_cast<char*>("colors")), std::getenv("COLORTERM"));
 
     caps.mouse = string_cap("kmous") != nullptr || starts_with(term, "xterm") || starts_with(term, "tmux") ||
                  starts_with(term, "screen");

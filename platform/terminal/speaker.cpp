@@ -1,14 +1,15 @@
 // The PC speaker through ALSA, and the clock.
 //
-// A wait lasts its length on the clock (absolute deadlines, so back-to-back
-// waits do not gather the sleep's lateness) and as exactly that many samples
-// of the tone in force. Without an audio device the waits keep their timing
-// and nothing sounds.
+// The device plays the program's waits back to back, each exactly its
+// length of samples of the tone in force; where the program's own work
+// leaves time between two waits, the tone in force fills it. A wait lasts
+// its length on the clock (absolute deadlines, so back-to-back waits do not
+// gather the sleep's lateness). Without an audio device the waits keep their
+// timing and nothing sounds.
 #include <alsa/asoundlib.h>
 #include <errno.h>
 #include <time.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "backend.h"
@@ -18,24 +19,22 @@ namespace {
 
 constexpr unsigned RATE = 48000;
 constexpr unsigned BUFFER_US = 250000;
-// Sound queued ahead of playback when a sound starts, so that each next
-// step is in the device before the one before it has played out.
-constexpr unsigned CUSHION_MS = 30;
-// Waits that follow one another this closely are one run of sound.
-constexpr long CHAIN_SLACK_NS = 2000000;
 
 struct Speaker {
     snd_pcm_t* pcm = nullptr;
     bool tried = false;
     SquareWave wave;
-    timespec deadline{};
-    bool chained = false;
+    SpeakerTimeline timeline;
     std::vector<int16_t> samples;
 } spk;
 
 void quiet(const char*, int, const char*, int, const char*, ...) {}
 
-long long ns_of(const timespec& t) { return (long long)t.tv_sec * 1000000000LL + t.tv_nsec; }
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 
 timespec timespec_of(long long ns) {
     timespec t;
@@ -87,24 +86,26 @@ void send_silence(size_t n) {
     send(zero.data(), n);
 }
 
-// Queues the samples of one wait. `gap_ns` is the time since the last wait
-// ended when this one does not follow it directly (-1 when it does).
-void queue_wait(size_t n, long long gap_ns) {
+// Queues samples of the tone in force. A device that has nothing left to
+// play (a new stream, a pause it ran dry in) is first given the silence
+// that puts them in their place.
+void queue_tone(const TimedSound& sound) {
     snd_pcm_state_t state = snd_pcm_state(spk.pcm);
     bool running = state == SND_PCM_STATE_RUNNING;
-    if (!running) {
-        if (state != SND_PCM_STATE_PREPARED) snd_pcm_prepare(spk.pcm);
+    if (!running || sound.restart) {
+        snd_pcm_sframes_t queued = 0;
+        if (!running) {
+            if (state != SND_PCM_STATE_PREPARED) snd_pcm_prepare(spk.pcm);
+        } else if (snd_pcm_delay(spk.pcm, &queued) != 0 || queued < 0) {
+            queued = 0;
+        }
         SquareWave counter = spk.wave;
-        send_silence(wave_samples_for(counter, CUSHION_MS));
-    } else if (gap_ns > 0) {
-        // Still playing the last sound's tail: keep the pause between them.
-        SquareWave counter = spk.wave;
-        long long gap_ms = std::min<long long>(gap_ns / 1000000, CUSHION_MS);
-        send_silence(wave_samples_for(counter, unsigned(gap_ms)));
+        size_t lead = sound.lead_ns > 0 ? wave_samples_for_ns(counter, uint64_t(sound.lead_ns)) : 0;
+        if (size_t(queued) < lead) send_silence(lead - size_t(queued));
     }
-    spk.samples.resize(n);
-    wave_render(spk.wave, spk.samples.data(), n);
-    send(spk.samples.data(), n);
+    spk.samples.resize(sound.samples);
+    wave_render(spk.wave, spk.samples.data(), sound.samples);
+    send(spk.samples.data(), sound.samples);
 }
 
 }  // namespace
@@ -128,24 +129,20 @@ void speaker_finish(bool play_out) {
 
 void be_tone(unsigned hz) {
     if (hz != 0 && !spk.tried) open_device();
+    // The program's time since its last wait sounded the old tone.
+    TimedSound pause = timeline_pause(spk.timeline, spk.wave, now_ns());
+    if (pause.samples > 0 && spk.pcm) queue_tone(pause);
     spk.wave.hz = hz;
 }
 
 void be_delay(unsigned ms) {
     if (ms == 0) return;
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    long long now_ns = ns_of(now), last_end = ns_of(spk.deadline);
-    bool follows = spk.chained && now_ns <= last_end + CHAIN_SLACK_NS;
-    long long start = follows ? last_end : now_ns;
-    long long end = start + (long long)ms * 1000000LL;
-    spk.deadline = timespec_of(end);
-    spk.chained = true;
-
-    size_t n = wave_samples_for(spk.wave, ms);
-    if (spk.pcm) queue_wait(n, follows ? -1 : now_ns - last_end);
+    TimedSound w = timeline_wait(spk.timeline, spk.wave, now_ns(), ms);
+    if (spk.pcm) queue_tone(w);
 
     // Ctrl+C is noted by its handler meanwhile; the wait itself goes on.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &spk.deadline, nullptr) == EINTR) {
+    timespec deadline = timespec_of(w.deadline_ns);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
+    timeline_back(spk.timeline, now_ns());
 }

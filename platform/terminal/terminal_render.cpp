@@ -13,6 +13,11 @@ const uint32_t VGA[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+// The entries of the 6 x 6 x 6 cube (16-231) and the grey ramp (232-255)
+// nearest to the VGA colours, each within 10 on every channel. The first 16
+// entries are left out: every terminal sets those to colours of its own.
+const uint8_t PALETTE256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+
 // The PC counts blue as 1 and red as 4; ANSI the other way round.
 const int ANSI_OF_PC[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -57,6 +62,14 @@ bool same_cell(const TerminalPicture* old, const TerminalPicture& now, int r, in
 }  // namespace
 
 uint32_t vga_rgb(uint8_t color) { return VGA[color & 15]; }
+uint8_t palette256_index(uint8_t color) { return PALETTE256[color & 15]; }
+
+ColorMode color_mode_for(int colors, const char* colorterm) {
+    if (colors < 8) return ColorMode::Monochrome;
+    if (colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
+        return ColorMode::TrueColor;
+    return colors >= 256 ? ColorMode::Palette256 : ColorMode::Palette16;
+}
 
 std::string render_attribute(uint8_t attr, ColorMode mode) {
     int fg = attr & 15;
@@ -68,6 +81,13 @@ std::string render_attribute(uint8_t attr, ColorMode mode) {
         if (blink) s += ";5";
         append_rgb(s, ";38;2;", VGA[fg]);
         append_rgb(s, ";48;2;", VGA[bg]);
+        break;
+    case ColorMode::Palette256:
+        if (blink) s += ";5";
+        s += ";38;5;";
+        append_number(s, PALETTE256[fg]);
+        s += ";48;5;";
+        append_number(s, PALETTE256[bg]);
         break;
     case ColorMode::Palette16:
         if (blink) s += ";5";

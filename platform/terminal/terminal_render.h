@@ -12,9 +12,14 @@
 
 enum class ColorMode {
     TrueColor,   // the VGA colours exactly, in 24-bit
+    Palette256,  // the nearest of the 256-colour palette's cube and grey ramp
     Palette16,   // the terminal's 16 colours, in the PC's order
     Monochrome,  // no colour: bold, underline, reverse and blink as on a mono adapter
 };
+
+// The mode for a terminal whose description gives it `colors` colours (-1:
+// none), with the COLORTERM setting `colorterm` (nullptr: unset).
+ColorMode color_mode_for(int colors, const char* colorterm);
 
 struct TerminalPicture {
     uint8_t page[TEXT_PAGE_BYTES];   // character, attribute, 2000 times
@@ -33,3 +38,5 @@ std::string render_attribute(uint8_t attr, ColorMode mode);
 
 // 24-bit value (0xRRGGBB) of a PC colour 0-15.
 uint32_t vga_rgb(uint8_t color);
+// The 256-colour palette entry that stands for a PC colour 0-15.
+uint8_t palette256_index(uint8_t color);

@@ -1,5 +1,6 @@
 // Pseudo-terminal runs read through libvterm.
 #include "harness.h"
+#include "xterm_palette.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -125,12 +126,22 @@ const uint32_t VGA[16] = {
 };
 const int PC_OF_ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+bool near(uint32_t a, uint32_t b) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 10) return false;
+    return true;
+}
+
+// A palette entry from 16 on stands for the VGA colour it is within 10 of
+// on every channel.
 int pc_color(const VTermColor& c, bool background) {
     if (background ? VTERM_COLOR_IS_DEFAULT_BG(&c) : VTERM_COLOR_IS_DEFAULT_FG(&c)) return -1;
     if (VTERM_COLOR_IS_INDEXED(&c)) {
         int idx = c.indexed.idx;
-        if (idx >= 16) return -1;
-        return (idx & 8) | PC_OF_ANSI[idx & 7];
+        if (idx < 16) return (idx & 8) | PC_OF_ANSI[idx & 7];
+        for (int i = 0; i < 16; ++i)
+            if (near(VGA[i], xterm_rgb(idx))) return i;
+        return -1;
     }
     uint32_t rgb = (uint32_t(c.rgb.red) << 16) | (uint32_t(c.rgb.green) << 8) | c.rgb.blue;
     for (int i = 0; i < 16; ++i)

@@ -30,8 +30,9 @@ struct Probe {
     }
 };
 
-PtyOptions palette_options() {
+PtyOptions palette_options(const char* term) {
     PtyOptions o;
+    o.term = term;
     o.truecolor = false;
     return o;
 }
@@ -59,9 +60,22 @@ TEST(PtyPlatform, TrueColourChartIsTheVgaColours) {
 }
 
 TEST(PtyPlatform, SixteenColourChartKeepsThePcOrder) {
-    Probe r("keys", palette_options());
+    Probe r("keys", palette_options("xterm"));
     ASSERT_TRUE(r.shows("mode 3 mouse 1")) << pty_dump(*r);
     expect_chart(*r);
+    EXPECT_EQ((*r).output.find("38;2;"), std::string::npos);
+    EXPECT_EQ((*r).output.find("38;5;"), std::string::npos);
+    pty_send(*r, "q");
+    EXPECT_EQ(pty_wait_exit(*r), 0);
+}
+
+// xterm-256color without COLORTERM: the palette's nearest entries, not the
+// terminal's own sixteen (whose brown is a yellow).
+TEST(PtyPlatform, TwoHundredFiftySixColourChartUsesTheNearestEntries) {
+    Probe r("keys", palette_options("xterm-256color"));
+    ASSERT_TRUE(r.shows("mode 3 mouse 1")) << pty_dump(*r);
+    expect_chart(*r);
+    EXPECT_NE((*r).output.find("\x1b[0;38;5;130;48;5;16m"), std::string::npos) << "brown on black";
     EXPECT_EQ((*r).output.find("38;2;"), std::string::npos);
     pty_send(*r, "q");
     EXPECT_EQ(pty_wait_exit(*r), 0);
