@@ -40,9 +40,7 @@ void show_small_notice() {
     std::string out = "\x1b[?25l\x1b[0m\x1b[2J";
     std::vector<std::string> lines = small_notice_lines(term.columns, term.rows);
     for (size_t i = 0; i < lines.size(); ++i) {
-        char at[24];
-        std::snprintf(at, sizeof at, "\x1b[%zu;1H", i + 1);
-        out += at;
+        out += "\x1b[" + std::to_string(i + 1) + ";1H";
         out += lines[i];
     }
     put(out);
