@@ -149,7 +149,6 @@ TopicQuestion question_4() {
         .number = 4,
         .question_screen = question,
         .explanation_screen = explanation,
-        .explanation_sound = sound_fall,
         .choices = {"1. the Magnetic-Particle Test", "2. the Salt-Spray (Fog) Test", "3. the Liquid Dye-Penetrant Test",
                     "4. the Water-Break Test "},
         .choice_count = 4,
