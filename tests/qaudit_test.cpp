@@ -80,10 +80,7 @@ TEST(QauditBank, Menus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_EQ(q.choice_count, row.choices);
-        EXPECT_EQ(q.right_choice, row.right);
-        ASSERT_EQ(q.choices.size(), size_t(row.choices));
-        EXPECT_EQ(q.choices[size_t(row.right - 1)], row.right_label);
+        ASSERT_NO_FATAL_FAILURE(expect_right_choice(q, row.choices, row.right, row.right_label));
         EXPECT_EQ(q.question_item_label, row.question_item);
         EXPECT_EQ(q.assist_item_label, row.assist_item);
         EXPECT_EQ(question_item(q), row.question_at);
@@ -144,12 +141,8 @@ TEST(QauditBank, FramesColoursAndNothingUnderTheMenus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
+        expect_screens_framed_and_clear(q, row.question_frame, row.explanation_frame);
         for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
-            EXPECT_TRUE(pieces_short_of_column_80(*screen));
-            EXPECT_TRUE(no_overlapping_pieces(*screen));
-            EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
             EXPECT_TRUE(pieces_grey_on_blue(*screen));
             // One frame, no single-line boxes.
             EXPECT_EQ(count_char(*screen, 201), 1);

@@ -82,12 +82,9 @@ TEST(QcostBank, Menus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_EQ(q.choice_count, row.choices);
+        ASSERT_NO_FATAL_FAILURE(expect_right_choice(q, row.choices, row.right, row.right_label));
         EXPECT_EQ(item_count(q), row.items);
         EXPECT_EQ(q.menu_y, row.menu_y);
-        EXPECT_EQ(q.right_choice, row.right);
-        ASSERT_EQ(q.choices.size(), size_t(row.choices));
-        EXPECT_EQ(q.choices[size_t(row.right - 1)], row.right_label);
         EXPECT_TRUE(menu_has_rect(placed(q), row.rect));
     }
     EXPECT_EQ(widest_label(question(5)), 72u);

@@ -90,11 +90,8 @@ TEST(QplanBank, Menus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_EQ(q.choice_count, row.choices);
+        ASSERT_NO_FATAL_FAILURE(expect_right_choice(q, row.choices, row.right, row.right_label));
         EXPECT_EQ(item_count(q), row.items);
-        EXPECT_EQ(q.right_choice, row.right);
-        ASSERT_EQ(q.choices.size(), size_t(row.choices));
-        EXPECT_EQ(q.choices[size_t(row.right - 1)], row.right_label);
         EXPECT_TRUE(menu_has_rect(placed(q), row.rect));
     }
 }
@@ -145,15 +142,9 @@ TEST(QplanBank, FramesAndNothingUnderTheMenus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
-        for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
-            EXPECT_TRUE(pieces_short_of_column_80(*screen));
-            EXPECT_TRUE(no_overlapping_pieces(*screen));
-            EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
-            // No single-line boxes on these screens.
-            EXPECT_EQ(count_char(*screen, 218), 0);
-        }
+        expect_screens_framed_and_clear(q, row.question_frame, row.explanation_frame);
+        // No single-line boxes on these screens.
+        EXPECT_EQ(count_char(q.question_screen, 218) + count_char(q.explanation_screen, 218), 0);
         // Only question 1's question frame stands inside columns 4-77.
         const CellRect frame = double_frame_corners(q.question_screen);
         EXPECT_EQ(frame.left >= 4 && frame.right <= 77, row.number == 1);

@@ -118,14 +118,9 @@ TEST(ReliabBank, ScreensFramesAndColours) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
         const TopicQuestion& q = question(row.number);
-        EXPECT_TRUE(framed_by_double_frame(q.question_screen, row.question_frame));
-        EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, row.explanation_frame));
-        for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
-            EXPECT_TRUE(pieces_short_of_column_80(*screen));
-            EXPECT_TRUE(no_overlapping_pieces(*screen));
-            EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
+        expect_screens_framed_and_clear(q, row.question_frame, row.explanation_frame);
+        for (const Screen* screen : {&q.question_screen, &q.explanation_screen})
             EXPECT_TRUE(pieces_grey_on_blue(*screen));
-        }
         // Single-line corners only in question 4's fault tree.
         EXPECT_EQ(count_char(q.question_screen, 218) + count_char(q.explanation_screen, 218), row.number == 4 ? 4 : 0);
     }

@@ -210,6 +210,24 @@ CellRect menu_area(const TopicQuestion& q) {
     return ::testing::AssertionSuccess();
 }
 
+void expect_screens_framed_and_clear(const TopicQuestion& q, const CellRect& question_frame,
+                                     const CellRect& explanation_frame) {
+    EXPECT_TRUE(framed_by_double_frame(q.question_screen, question_frame));
+    EXPECT_TRUE(framed_by_double_frame(q.explanation_screen, explanation_frame));
+    for (const Screen* screen : {&q.question_screen, &q.explanation_screen}) {
+        EXPECT_TRUE(pieces_short_of_column_80(*screen));
+        EXPECT_TRUE(no_overlapping_pieces(*screen));
+        EXPECT_TRUE(text_clear_of_menu(*screen, placed(q)));
+    }
+}
+
+void expect_right_choice(const TopicQuestion& q, int choices, int right, std::string_view label) {
+    EXPECT_EQ(q.choice_count, choices);
+    EXPECT_EQ(q.right_choice, right);
+    ASSERT_EQ(q.choices.size(), size_t(choices));
+    EXPECT_EQ(q.choices[size_t(right - 1)], label);
+}
+
 std::vector<std::string> screen_rows(const Screen& screen) {
     std::vector<std::string> rows(25, std::string(80, ' '));
     for (const ScreenText& p : screen) {

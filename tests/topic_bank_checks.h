@@ -70,6 +70,16 @@ CellRect menu_area(const TopicQuestion& q);
 // it (columns x to x+w+4, rows y to y+n+2).
 ::testing::AssertionResult text_clear_of_menu(const Screen& screen, const TopicQuestion& q);
 
+// A question's two screens as a bank's table gives their frames: each
+// framed by its double frame, every piece short of column 80, no two
+// pieces on one cell, and no text under the placed menu.
+void expect_screens_framed_and_clear(const TopicQuestion& q, const CellRect& question_frame,
+                                     const CellRect& explanation_frame);
+
+// The question has `choices` choices, and the right one is item `right`
+// with exactly this label.
+void expect_right_choice(const TopicQuestion& q, int choices, int right, std::string_view label);
+
 // The screen as the user sees it: 25 rows of 80 code-page-437 characters,
 // the pieces written in order over blanks.
 std::vector<std::string> screen_rows(const Screen& screen);
